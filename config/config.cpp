@@ -1,0 +1,84 @@
+#include "Config.h"
+
+#include <cstdio>
+
+namespace {
+
+char* skipSpaces(char* p)
+{
+    while (Config::is_space(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+int Config::parse(char* line, int /*length*/, std::string& key, std::string& value)
+{
+    char* p = skipSpaces(line);
+
+    char* keyBegin = p;
+    while (is_key_char(static_cast<unsigned char>(*p)))
+        ++p;
+    char* keyEnd = p;
+    if (*p == '#' || *p == '\0')
+        return PARSE_NOTHING;
+
+    p = skipSpaces(p);
+    if (*p != '=')
+        return PARSE_ERROR;
+    p = skipSpaces(p + 1);
+    if (*p == '\0')
+        return PARSE_ERROR; // only a quoted value may be empty
+
+    char delimiter = ' ';
+    const bool quoted = (*p == '"' || *p == '\'');
+    if (quoted)
+        delimiter = *p++;
+
+    char* valueBegin = p;
+    while (*p != delimiter && is_value_char(static_cast<unsigned char>(*p)))
+        ++p;
+    char* valueEnd = p;
+
+    if (quoted) {
+        if (*p != delimiter)
+            return PARSE_ERROR;
+        ++p;
+    }
+    p = skipSpaces(p);
+    if (*p != '\0' && *p != '#')
+        return PARSE_ERROR;
+
+    *keyEnd = '\0';
+    *valueEnd = '\0';
+    key.assign(keyBegin);
+    value.assign(valueBegin);
+    return PARSE_ENTRY;
+}
+
+int Config::read(const std::string& path)
+{
+    if (path.empty())
+        return -1;
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return -1;
+
+    int result = 0;
+    char line[8192];
+    std::string key, value;
+    // A line longer than the buffer arrives in pieces; each piece is parsed on its own.
+    while (std::fgets(line, sizeof line, file)) {
+        const int parsed = parse(line, sizeof line, key, value);
+        if (parsed == PARSE_ENTRY) {
+            entries[key] = value;
+        } else if (parsed == PARSE_ERROR) {
+            entries.clear();
+            result = -1;
+            break;
+        }
+    }
+    std::fclose(file);
+    return result;
+}

@@ -1,0 +1,19 @@
+// The process-wide path registry. Filled once in the GUI thread at start-up, read afterwards
+// from any thread without locking.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class UIPathManager {
+public:
+    static UIPathManager* getInstance();
+
+    void setPath(const QString& key, const QString& value);
+    // The value last set for the key; an empty string for a key never set.
+    QString getPath(const QString& key) const;
+
+private:
+    UIPathManager() = default;
+    QHash<QString, QString> paths;
+};

@@ -1,0 +1,4 @@
+// The file operations library: free functions with one result convention each.
+#pragma once
+
+#include "file-info.h"

@@ -1,0 +1,7 @@
+#include "Notify_Adapter.h"
+
+Notify_Adapter* Notify_Adapter::GetInstance()
+{
+    static Notify_Adapter instance;
+    return &instance;
+}
