@@ -79,6 +79,8 @@ int Config::read(const std::string& path)
             break;
         }
     }
+    if (std::ferror(file))
+        result = -1; // a folder or a failing disk reads as unreadable
     std::fclose(file);
     return result;
 }

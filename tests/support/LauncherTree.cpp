@@ -1,0 +1,81 @@
+#include "LauncherTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+LauncherTree::LauncherTree()
+{
+    if (!base.isValid())
+        return;
+    QDir().mkpath(root() + "/bin");
+    QDir().mkpath(root() + "/lib/plugins");
+    QDir().mkpath(home());
+    QDir().mkpath(base.path() + "/run");
+
+    // The launcher finds its resource root from its real location, so the program file is
+    // hard-linked (or copied), never symlinked.
+    const QByteArray source = QFile::encodeName(VR_LAUNCHER_BINARY);
+    const QByteArray target = QFile::encodeName(program());
+    const bool placed = ::link(source.constData(), target.constData()) == 0 ||
+                        QFile::copy(QString::fromUtf8(VR_LAUNCHER_BINARY), program());
+
+    bool pluginsLinked = true;
+    for (const QString& kind : QString(VR_QT_PLUGIN_KINDS).split(',')) {
+        const QString system = QString(VR_QT_PLUGIN_DIR) + "/" + kind;
+        if (QFileInfo::exists(system))
+            pluginsLinked &= QFile::link(system, root() + "/lib/plugins/" + kind);
+    }
+    valid = placed && pluginsLinked && writeFile(root() + "/INFO", versionFile(421));
+}
+
+bool LauncherTree::writeFile(const QString& path, const QByteArray& content) const
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray LauncherTree::versionFile(int build)
+{
+    return QByteArray("[Version]\nmajor_version=1\nminor_version=0\nbuild_version=") +
+           QByteArray::number(build) + "\nicon_overlay_version=3\n";
+}
+
+QProcessEnvironment LauncherTree::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home());
+    env.insert("XDG_RUNTIME_DIR", base.path() + "/run");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("XDG_CURRENT_DESKTOP");
+    env.remove("XDG_DATA_HOME");
+    return env;
+}
+
+LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, int timeoutMs) const
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(base.path());
+    process.start(program(), QStringList());
+    Run result;
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QByteArray LauncherTree::log() const
+{
+    QFile file(logFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

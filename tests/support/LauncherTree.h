@@ -1,0 +1,45 @@
+// One throwaway installation for whole-program runs: a resource root with the launcher, its
+// Qt plug-ins and version file, and a home folder for the user who runs it.
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+class LauncherTree {
+public:
+    LauncherTree();
+
+    bool isValid() const { return valid; }
+
+    QString root() const { return base.path() + "/root"; }
+    QString home() const { return base.path() + "/home"; }
+    QString program() const { return root() + "/bin/vendane-ridod-launcher"; }
+    QString userFolder() const { return home() + "/.VendaneRidod"; }
+    QString logFile() const { return userFolder() + "/log/launcher.log"; }
+
+    // Writes a file below the tree's base folder, making its folders; true on success.
+    bool writeFile(const QString& path, const QByteArray& content) const;
+    // The level file of the resource root.
+    bool setLevels(const QByteArray& content) const { return writeFile(root() + "/log/launcher.debug", content); }
+    static QByteArray versionFile(int build);
+
+    // HOME at the tree's home, a runtime folder of its own, the offscreen platform.
+    QProcessEnvironment environment() const;
+
+    struct Run {
+        bool finished = false;
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Run run(const QProcessEnvironment& env, int timeoutMs = 30000) const;
+    Run run() const { return run(environment()); }
+
+    QByteArray log() const;
+
+private:
+    QTemporaryDir base;
+    bool valid = false;
+};
