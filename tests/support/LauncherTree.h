@@ -34,7 +34,10 @@ public:
         QByteArray out;
         QByteArray err;
     };
-    Run run(const QProcessEnvironment& env, int timeoutMs = 30000) const;
+    enum class User { Current, Unprivileged };
+    // Runs the launcher and waits for it. Unprivileged runs it as uid/gid 65534 when this
+    // process is root (so that permission bits apply) and as the current user otherwise.
+    Run run(const QProcessEnvironment& env, int timeoutMs = 30000, User user = User::Current) const;
     Run run() const { return run(environment()); }
 
     QByteArray log() const;
