@@ -57,6 +57,21 @@ TEST_F(StartupTest, PrintsThePluginPathAndLogsTheRegistry)
     EXPECT_TRUE(tree.log().contains("[INFO] main("));
 }
 
+TEST_F(StartupTest, StartedThroughASymbolicLinkFindsItsPlugins)
+{
+    // Packages often put a link to the program on PATH; the plug-ins stay beside the real file.
+    const QString link = tree.home() + "/vendane-ridod-launcher";
+    ASSERT_TRUE(QFile::link(tree.program(), link));
+    ASSERT_TRUE(tree.setLevels(kInfoLevels));
+    LauncherTree::Options throughLink;
+    throughLink.program = link;
+    const LauncherTree::Run run = tree.run(tree.environment(), throughLink);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(0, run.exitCode) << run.err.constData();
+    EXPECT_EQ("lib path = '" + tree.root().toUtf8() + "/lib/plugins'\n", run.out);
+    EXPECT_TRUE(tree.log().contains(">>> root_resource_path = " + tree.root().toUtf8() + "\n"));
+}
+
 TEST_F(StartupTest, DefaultLevelsWriteNoPathLines)
 {
     const LauncherTree::Run run = tree.run();
@@ -114,7 +129,9 @@ TEST_F(StartupTest, UnwritableHomeRunsWithoutLog)
 {
     ASSERT_TRUE(tree.setLevels(kInfoLevels));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(tree.home()).constData(), 0555));
-    const LauncherTree::Run run = tree.run(tree.environment(), 30000, LauncherTree::User::Unprivileged);
+    LauncherTree::Options asOtherUser;
+    asOtherUser.user = LauncherTree::User::Unprivileged;
+    const LauncherTree::Run run = tree.run(tree.environment(), asOtherUser);
     ::chmod(QFile::encodeName(tree.home()).constData(), 0755);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(0, run.exitCode) << run.err.constData();

@@ -71,8 +71,9 @@ protected:
 
 } // namespace
 
-LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, int timeoutMs, User user) const
+LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, const Options& options) const
 {
+    const User user = options.user;
     UnprivilegedProcess unprivileged;
     QProcess plain;
     QProcess& process = user == User::Unprivileged ? static_cast<QProcess&>(unprivileged) : plain;
@@ -83,9 +84,9 @@ LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, int timeoutM
     }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(base.path());
-    process.start(program(), QStringList());
+    process.start(options.program.isEmpty() ? program() : options.program, QStringList());
     Run result;
-    result.finished = process.waitForFinished(timeoutMs);
+    result.finished = process.waitForFinished(options.timeoutMs);
     if (!result.finished) {
         process.kill();
         process.waitForFinished();
