@@ -1,6 +1,9 @@
 #define LOG_MODULE "main"
 
+#include "DeskLocale.h"
+#include "LanguageSetup.h"
 #include "Logger.h"
+#include "launcher.h"
 #include "QtSingleApplication.h"
 #include "Service.h"
 #include "UIPathManager.h"
@@ -78,6 +81,11 @@ void initialize_logger()
     LOG_INFO(kComponent, ">>> root_resource_path = %s", registryPath("root_resource_path").c_str());
 }
 
+void initializeLanguage(QtSingleApplication& /*app*/)
+{
+    SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,5 +99,15 @@ int main(int argc, char** argv)
         LOG_DEBUG(kComponent, "app has already launched, return");
         return 0;
     }
-    return 0;
+
+    initializeLanguage(app);
+    // Only the launcher decides when the run ends, never a window that goes away.
+    app.setQuitOnLastWindowClosed(false);
+
+    Launcher* launcher = new Launcher;
+    launcher->Run();
+    launcher->Start();
+    const int result = app.exec();
+    delete launcher;
+    return result;
 }
