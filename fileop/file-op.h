@@ -3,3 +3,4 @@
 
 #include "file-info.h"
 #include "tmp-name.h"
+#include "file-misc.h"
