@@ -34,6 +34,21 @@ uint32_t magicOf(int64_t type)
     return static_cast<uint32_t>(type);
 }
 
+// The type magic of the file system that holds path; false (logged under caller's name) when
+// its status cannot be taken.
+bool fileSystemTypeOf(const std::string& path, const char* caller, int64_t& type)
+{
+    struct statfs fs;
+    if (::statfs(path.c_str(), &fs) != 0) {
+        const int err = errno;
+        LOG_ERROR(kComponent, "%s: Failed to get file system info '%s'. %s", caller, path.c_str(),
+                  strerror(err));
+        return false;
+    }
+    type = static_cast<int64_t>(fs.f_type);
+    return true;
+}
+
 } // namespace
 
 int FSMktemp(const std::string& directory, std::string& out)
@@ -124,26 +139,14 @@ bool isMsdosFileSystemType(int64_t type)
 
 bool isMountPoint(const std::string& path)
 {
-    struct statfs fs;
-    if (::statfs(path.c_str(), &fs) != 0) {
-        const int err = errno;
-        LOG_ERROR(kComponent, "isMountPoint: Failed to get file system info '%s'. %s",
-                  path.c_str(), strerror(err));
-        return false;
-    }
-    return isNetworkFileSystemType(fs.f_type);
+    int64_t type = 0;
+    return fileSystemTypeOf(path, "isMountPoint", type) && isNetworkFileSystemType(type);
 }
 
 bool IsMSDOS(const std::string& path)
 {
-    struct statfs fs;
-    if (::statfs(path.c_str(), &fs) != 0) {
-        const int err = errno;
-        LOG_ERROR(kComponent, "IsSupportLargeFile: Failed to get file system info '%s'. %s",
-                  path.c_str(), strerror(err));
-        return false;
-    }
-    if (!isMsdosFileSystemType(fs.f_type))
+    int64_t type = 0;
+    if (!fileSystemTypeOf(path, "IsSupportLargeFile", type) || !isMsdosFileSystemType(type))
         return false;
     LOG_WARNING(kComponent, "Detect a MSDOS platform for path '%s'.", path.c_str());
     return true;
