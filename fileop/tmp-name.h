@@ -18,7 +18,7 @@ public:
     static TmpNameGen& getInstance();
 
     // A private generator that starts from a known seed (taken mod 2147483647, 0 counting as
-    // 1) and is never reseeded: same seed, same names.
+    // 1) instead of the random source: same seed, same names.
     explicit TmpNameGen(std::uint64_t seed);
 
     TmpNameGen(const TmpNameGen&) = delete;
