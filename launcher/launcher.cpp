@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 
+#include <limits>
+
 namespace {
 
 const char* const kComponent = "launcher_debug";
@@ -129,6 +131,9 @@ void Launcher::init()
     dialog->setCancelButton(nullptr);
     dialog->setAutoReset(false);
     dialog->setModal(false);
+    // A progress dialog shows itself once its minimum duration has passed, even when no
+    // upgrade runs and a slow client start is all there is; only the worker may show it.
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
 
     Notify_Adapter* relay = Notify_Adapter::GetInstance();
     connect(this, &Launcher::sigStart, worker, &Worker::HandleServicce);

@@ -32,8 +32,8 @@ class ServiceDouble : public Service {
 public:
     using Calls = std::vector<std::string>;
 
-    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult)
-        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult) {}
+    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult, int startMs = 0)
+        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult), startMs(startMs) {}
 
     void StopService() override { calls->push_back("stop"); }
     int HandlePackageUpgrade() override
@@ -44,6 +44,7 @@ public:
     int PostUpgrade() override
     {
         calls->push_back("post");
+        QThread::msleep(startMs); // a client that takes its time to start
         return 0;
     }
     void PreUpgrade() override { calls->push_back("pre"); }
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<Calls> calls;
     bool needUpgrade;
     int upgradeResult;
+    int startMs;
 };
 
 class LauncherFlow : public ::testing::Test {
@@ -194,11 +196,13 @@ TEST_P(WorkerRun, EmitsWhatTheUpgradeCalledFor)
     EXPECT_EQ(c.calls, *calls);
     EXPECT_EQ(c.shown, shown.count());
     ASSERT_EQ(c.progressSignals, progress.count());
-    if (c.progressSignals)
+    if (c.progressSignals) {
         EXPECT_EQ((QList<QVariant>{100, 100}), progress.at(0));
+    }
     ASSERT_EQ(c.label ? 1 : 0, label.count());
-    if (c.label)
+    if (c.label) {
         EXPECT_EQ(c.label, label.at(0).at(0).toString());
+    }
     EXPECT_EQ(1, done.count());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/home/.MistHaven/app")); // clean-up in every case
     EXPECT_EQ(c.failureLogged, log().contains("[ERROR] launcher(") && log().contains("Failed to upgrade package"));
@@ -212,6 +216,19 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WorkerRun, ::testing::Values(
     [](const ::testing::TestParamInfo<WorkerCase>& info) { return std::string(info.param.name); });
 
 // The whole flow as main runs it, until LaunchDone quits the event loop.
+TEST_F(LauncherFlow, SlowClientStartWithoutUpgradeNeverShowsTheDialog)
+{
+    // Longer than a progress dialog's default minimum duration of four seconds.
+    Launcher launcher(new ServiceDouble(calls, false, 0, 4600));
+    bool everVisible = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { everVisible |= launcher.progressDialog()->isVisible(); });
+    watch.start(50);
+    runFlow(launcher);
+    EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "post"}), *calls);
+    EXPECT_FALSE(everVisible);
+}
+
 TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
 {
     Launcher launcher(new ServiceDouble(calls, true, 0));
