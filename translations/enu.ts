@@ -4,1872 +4,1768 @@
 <context>
     <name>global</name>
     <message>
-        <source>Msi button retry</source>
-        <translation>Msi button retry</translation>
+        <source>Retry</source>
+        <translation>Retry</translation>
     </message>
     <message>
-        <source>Preview commenter</source>
-        <translation>Preview commenter</translation>
+        <source>Previewer and commenter</source>
+        <translation>Previewer and commenter</translation>
     </message>
     <message>
-        <source>Filter placeholder text</source>
-        <translation>Filter placeholder text</translation>
+        <source>Search by file name</source>
+        <translation>Search by file name</translation>
     </message>
     <message>
-        <source>File max size label</source>
-        <translation>File max size label</translation>
+        <source>Maximum file size:</source>
+        <translation>Maximum file size:</translation>
     </message>
     <message>
-        <source>Setup choose task type</source>
-        <translation>Setup choose task type</translation>
+        <source>Choose the type of task to create</source>
+        <translation>Choose the type of task to create</translation>
     </message>
     <message>
-        <source>Err get file url</source>
-        <translation>Err get file url</translation>
+        <source>Unable to get the link to this file.</source>
+        <translation>Unable to get the link to this file.</translation>
     </message>
     <message>
-        <source>Common no data</source>
-        <translation>Common no data</translation>
+        <source>No data</source>
+        <translation>No data</translation>
     </message>
     <message>
-        <source>Err dir file not exist</source>
-        <translation>Err dir file not exist</translation>
+        <source>The file or folder does not exist.</source>
+        <translation>The file or folder does not exist.</translation>
     </message>
     <message>
-        <source>Schedulebkp backup cancelled</source>
-        <translation>Schedulebkp backup cancelled</translation>
+        <source>The backup was cancelled.</source>
+        <translation>The backup was cancelled.</translation>
     </message>
     <message>
-        <source>Schedulebkp taking snapshot</source>
-        <translation>Schedulebkp taking snapshot</translation>
+        <source>Taking a snapshot of the source folders...</source>
+        <translation>Taking a snapshot of the source folders...</translation>
     </message>
     <message>
-        <source>Tooltip folder indexing</source>
-        <translation>Tooltip folder indexing</translation>
+        <source>This folder is being indexed. Its contents will appear when indexing is complete.</source>
+        <translation>This folder is being indexed. Its contents will appear when indexing is complete.</translation>
     </message>
     <message>
-        <source>Selective sync remove msg</source>
-        <translation>Selective sync remove msg</translation>
+        <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
+        <translation>The folders you deselect will be removed from this computer. They stay on the server.</translation>
     </message>
     <message>
-        <source>File max size limit</source>
-        <translation>File max size limit</translation>
+        <source>Files larger than %1 MB will not be synced.</source>
+        <translation>Files larger than %1 MB will not be synced.</translation>
     </message>
     <message>
-        <source>Title inactive</source>
-        <translation>Title inactive</translation>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
     </message>
     <message>
-        <source>Backup err user not allowed desc</source>
-        <translation>Backup err user not allowed desc</translation>
+        <source>You are not allowed to use the backup service on this server. Contact your administrator.</source>
+        <translation>You are not allowed to use the backup service on this server. Contact your administrator.</translation>
     </message>
     <message>
-        <source>Sharing enable expire times</source>
-        <translation>Sharing enable expire times</translation>
+        <source>Expire after number of accesses</source>
+        <translation>Expire after number of accesses</translation>
     </message>
     <message>
-        <source>Size equal</source>
-        <translation>Size equal</translation>
+        <source>equal to</source>
+        <translation>equal to</translation>
     </message>
     <message>
-        <source>Remove link desc</source>
-        <translation>Remove link desc</translation>
+        <source>Anyone with the link will no longer be able to open the file.</source>
+        <translation>Anyone with the link will no longer be able to open the file.</translation>
     </message>
     <message>
-        <source>Context menu dehydrate</source>
-        <translation>Context menu dehydrate</translation>
+        <source>Free up space</source>
+        <translation>Free up space</translation>
     </message>
     <message>
-        <source>Filter reset</source>
-        <translation>Filter reset</translation>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
-        <source>Sync file filter rule desc</source>
-        <translation>Sync file filter rule desc</translation>
+        <source>Files that match these rules are not synced.</source>
+        <translation>Files that match these rules are not synced.</translation>
     </message>
     <message>
-        <source>Wizard create vendane ridod folder ridod</source>
-        <translation>Wizard create vendane ridod folder ridod</translation>
+        <source>Create a Vendane Ridod folder in your home folder</source>
+        <translation>Create a Vendane Ridod folder in your home folder</translation>
     </message>
     <message>
-        <source>Msi readyremove dlg description</source>
-        <translation>Msi readyremove dlg description</translation>
+        <source>Click Remove to remove [ProductName] from your computer.</source>
+        <translation>Click Remove to remove [ProductName] from your computer.</translation>
     </message>
     <message>
-        <source>Type any</source>
-        <translation>Type any</translation>
+        <source>Any</source>
+        <translation>Any</translation>
     </message>
     <message>
-        <source>Desc mhvn env preparing</source>
-        <translation>Desc mhvn env preparing</translation>
+        <source>Preparing the environment...</source>
+        <translation>Preparing the environment...</translation>
     </message>
     <message>
-        <source>Wizard setup quick mode desc</source>
-        <translation>Wizard setup quick mode desc</translation>
+        <source>Sync your home folder on the server with a folder on this computer, using the recommended settings.</source>
+        <translation>Sync your home folder on the server with a folder on this computer, using the recommended settings.</translation>
     </message>
     <message>
-        <source>Manage proxy label username</source>
-        <translation>Manage proxy label username</translation>
+        <source>User name:</source>
+        <translation>User name:</translation>
     </message>
     <message>
-        <source>Msi maintenance welcome dlg description</source>
-        <translation>Msi maintenance welcome dlg description</translation>
+        <source>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
+        <translation>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</translation>
     </message>
     <message>
-        <source>Msi welcome dlg description</source>
-        <translation>Msi welcome dlg description</translation>
+        <source>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
+        <translation>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</translation>
     </message>
     <message>
-        <source>Msi button back</source>
-        <translation>Msi button back</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Back</translation>
     </message>
     <message>
-        <source>Msi fatalerror dlg subtitle</source>
-        <translation>Msi fatalerror dlg subtitle</translation>
+        <source>[ProductName] Setup Wizard ended prematurely</source>
+        <translation>[ProductName] Setup Wizard ended prematurely</translation>
     </message>
     <message>
-        <source>Schedulebkp do missing backup</source>
-        <translation>Schedulebkp do missing backup</translation>
+        <source>Run missed backups when the computer starts</source>
+        <translation>Run missed backups when the computer starts</translation>
     </message>
     <message>
-        <source>Wizard summary desc</source>
-        <translation>Wizard summary desc</translation>
+        <source>Please check the settings below before you finish.</source>
+        <translation>Please check the settings below before you finish.</translation>
     </message>
     <message>
-        <source>Status desc syncing</source>
-        <translation>Status desc syncing</translation>
+        <source>Syncing files...</source>
+        <translation>Syncing files...</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Accessible version download description</source>
-        <translation>Accessible version download description</translation>
+        <source>List of earlier versions of this file</source>
+        <translation>List of earlier versions of this file</translation>
     </message>
     <message>
-        <source>Accessible version download delete button</source>
-        <translation>Accessible version download delete button</translation>
+        <source>Delete this version</source>
+        <translation>Delete this version</translation>
     </message>
     <message>
-        <source>Auto setup key configurated</source>
-        <translation>Auto setup key configurated</translation>
+        <source>The setup key has already been used on this computer.</source>
+        <translation>The setup key has already been used on this computer.</translation>
     </message>
     <message>
-        <source>Quick mode end msg</source>
-        <translation>Quick mode end msg</translation>
+        <source>Your files are now kept in sync.</source>
+        <translation>Your files are now kept in sync.</translation>
     </message>
     <message>
-        <source>Msi cancel dlg title</source>
-        <translation>Msi cancel dlg title</translation>
+        <source>[ProductName] Setup</source>
+        <translation>[ProductName] Setup</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg repair label</source>
-        <translation>Msi maintenance dlg repair label</translation>
+        <source>&amp;Repair</source>
+        <translation>&amp;Repair</translation>
     </message>
     <message>
-        <source>Msi userexit dlg subtitle</source>
-        <translation>Msi userexit dlg subtitle</translation>
+        <source>[ProductName] Setup Wizard was interrupted</source>
+        <translation>[ProductName] Setup Wizard was interrupted</translation>
     </message>
     <message>
-        <source>Sharelink manage tooltip</source>
-        <translation>Sharelink manage tooltip</translation>
+        <source>Manage shared links</source>
+        <translation>Manage shared links</translation>
     </message>
     <message>
-        <source>Msg confirm unlink</source>
-        <translation>Msg confirm unlink</translation>
+        <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
+        <translation>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</translation>
     </message>
     <message>
-        <source>Invalid client ver desc ridod</source>
-        <translation>Invalid client ver desc ridod</translation>
+        <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
+        <translation>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
         <translation>%1 is ready.</translation>
     </message>
     <message>
-        <source>Err zqmdisable</source>
-        <translation>Err zqmdisable</translation>
+        <source>The file service is disabled on the server. Contact your administrator.</source>
+        <translation>The file service is disabled on the server. Contact your administrator.</translation>
     </message>
     <message>
-        <source>Setup select task backup desc</source>
-        <translation>Setup select task backup desc</translation>
+        <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
+        <translation>Back up folders on this computer to the server. Changes on the server are not copied back.</translation>
     </message>
     <message>
-        <source>Setting filter max size</source>
-        <translation>Setting filter max size</translation>
+        <source>Do not sync files larger than:</source>
+        <translation>Do not sync files larger than:</translation>
     </message>
     <message>
-        <source>Err quotafull</source>
-        <translation>Err quotafull</translation>
+        <source>Your storage quota on the server is full.</source>
+        <translation>Your storage quota on the server is full.</translation>
     </message>
     <message>
-        <source>Btn select</source>
-        <translation>Btn select</translation>
+        <source>Select</source>
+        <translation>Select</translation>
     </message>
     <message>
-        <source>Label uploading</source>
-        <translation>Label uploading</translation>
+        <source>Uploading</source>
+        <translation>Uploading</translation>
     </message>
     <message>
-        <source>Selective sync mode title</source>
-        <translation>Selective sync mode title</translation>
+        <source>Choose what to sync</source>
+        <translation>Choose what to sync</translation>
     </message>
     <message>
-        <source>Wizard finish pairing desc</source>
-        <translation>Wizard finish pairing desc</translation>
+        <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
+        <translation>Your computer is now paired with the server. Click Finish to start syncing.</translation>
     </message>
     <message>
-        <source>Folder location label</source>
-        <translation>Folder location label</translation>
+        <source>Location:</source>
+        <translation>Location:</translation>
     </message>
     <message>
-        <source>Err create session fail</source>
-        <translation>Err create session fail</translation>
+        <source>Unable to create the sync task.</source>
+        <translation>Unable to create the sync task.</translation>
     </message>
     <message>
-        <source>Title ip</source>
-        <translation>Title ip</translation>
+        <source>IP address</source>
+        <translation>IP address</translation>
     </message>
     <message>
-        <source>Manage share loading</source>
-        <translation>Manage share loading</translation>
+        <source>Loading shared items...</source>
+        <translation>Loading shared items...</translation>
     </message>
     <message>
-        <source>Two way sync</source>
-        <translation>Two way sync</translation>
+        <source>Two-way sync</source>
+        <translation>Two-way sync</translation>
     </message>
     <message>
-        <source>Tray opendir</source>
-        <translation>Tray opendir</translation>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
     </message>
     <message>
-        <source>Upgrade failed ridod</source>
-        <translation>Upgrade failed ridod</translation>
+        <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
+        <translation>Vendane Ridod Client could not be upgraded. Please try again later.</translation>
     </message>
     <message>
-        <source>Bkp title err sync direction mismatch</source>
-        <translation>Bkp title err sync direction mismatch</translation>
+        <source>Sync direction not allowed</source>
+        <translation>Sync direction not allowed</translation>
     </message>
     <message>
-        <source>Btn ok</source>
-        <translation>Btn ok</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Time format error</source>
-        <translation>Time format error</translation>
+        <source>Please enter a valid time.</source>
+        <translation>Please enter a valid time.</translation>
     </message>
     <message>
-        <source>General setting show tutorial ridod</source>
-        <translation>General setting show tutorial ridod</translation>
+        <source>Show the Vendane Ridod tutorial at start-up</source>
+        <translation>Show the Vendane Ridod tutorial at start-up</translation>
     </message>
     <message>
-        <source>Msi eula dlg accept</source>
-        <translation>Msi eula dlg accept</translation>
+        <source>I &amp;accept the terms in the License Agreement</source>
+        <translation>I &amp;accept the terms in the License Agreement</translation>
     </message>
     <message>
-        <source>Sharing enable expire at</source>
-        <translation>Sharing enable expire at</translation>
+        <source>Expire on</source>
+        <translation>Expire on</translation>
     </message>
     <message>
-        <source>History upload</source>
-        <translation>History upload</translation>
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
     </message>
     <message>
-        <source>Common maxlengthtext</source>
-        <translation>Common maxlengthtext</translation>
+        <source>This field can contain at most %1 characters.</source>
+        <translation>This field can contain at most %1 characters.</translation>
     </message>
     <message>
-        <source>Server info</source>
-        <translation>Server info</translation>
+        <source>Server information</source>
+        <translation>Server information</translation>
     </message>
     <message>
-        <source>Size less</source>
-        <translation>Size less</translation>
+        <source>smaller than</source>
+        <translation>smaller than</translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg subtitle</source>
-        <translation>Msi filesinuse dlg subtitle</translation>
+        <source>Some files that need to be updated are currently in use.</source>
+        <translation>Some files that need to be updated are currently in use.</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg change text</source>
-        <translation>Msi maintenance dlg change text</translation>
+        <source>Lets you change the way features are installed.</source>
+        <translation>Lets you change the way features are installed.</translation>
     </message>
     <message>
-        <source>Msg diskfull</source>
-        <translation>Msg diskfull</translation>
+        <source>There is not enough free space on this computer.</source>
+        <translation>There is not enough free space on this computer.</translation>
     </message>
     <message>
-        <source>Open file</source>
-        <translation>Open file</translation>
+        <source>Open File</source>
+        <translation>Open File</translation>
     </message>
     <message>
-        <source>Context menu resume folders</source>
-        <translation>Context menu resume folders</translation>
+        <source>Resume syncing these folders</source>
+        <translation>Resume syncing these folders</translation>
     </message>
     <message>
-        <source>Month feb</source>
-        <translation>Month feb</translation>
+        <source>February</source>
+        <translation>February</translation>
     </message>
     <message>
-        <source>Selective sync file title</source>
-        <translation>Selective sync file title</translation>
+        <source>Choose files to sync</source>
+        <translation>Choose files to sync</translation>
     </message>
     <message>
-        <source>Bkp desc err share perm</source>
-        <translation>Bkp desc err share perm</translation>
+        <source>You do not have permission to write to this shared folder.</source>
+        <translation>You do not have permission to write to this shared folder.</translation>
     </message>
     <message>
-        <source>Schedulebkp set backup plan title</source>
-        <translation>Schedulebkp set backup plan title</translation>
+        <source>Set backup schedule</source>
+        <translation>Set backup schedule</translation>
     </message>
     <message>
-        <source>Status desc errversion client</source>
-        <translation>Status desc errversion client</translation>
+        <source>This client version is not supported by the server.</source>
+        <translation>This client version is not supported by the server.</translation>
     </message>
     <message>
-        <source>Err proxy ipport empty</source>
-        <translation>Err proxy ipport empty</translation>
+        <source>Please enter the proxy server address and port.</source>
+        <translation>Please enter the proxy server address and port.</translation>
     </message>
     <message>
-        <source>Btn later</source>
-        <translation>Btn later</translation>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
     <message>
-        <source>Wizard setup repeat warning</source>
-        <translation>Wizard setup repeat warning</translation>
+        <source>This folder is already used by another sync task.</source>
+        <translation>This folder is already used by another sync task.</translation>
     </message>
     <message>
-        <source>Tray notification download finished</source>
-        <translation>Tray notification download finished</translation>
+        <source>Download complete</source>
+        <translation>Download complete</translation>
     </message>
     <message>
-        <source>History remote rename</source>
-        <translation>History remote rename</translation>
+        <source>Renamed on server</source>
+        <translation>Renamed on server</translation>
     </message>
     <message>
-        <source>Tutorial first desc</source>
-        <translation>Tutorial first desc</translation>
+        <source>Files you put in your sync folder appear on the server and on your other computers.</source>
+        <translation>Files you put in your sync folder appear on the server and on your other computers.</translation>
     </message>
     <message>
-        <source>Title welcome</source>
-        <translation>Title welcome</translation>
-    </message>
-    <message>
-        <source>Perm ro</source>
-        <translation>Perm ro</translation>
-    </message>
-    <message>
-        <source>Btn choseother</source>
-        <translation>Btn choseother</translation>
-    </message>
-    <message>
-        <source>History last month</source>
-        <translation>History last month</translation>
-    </message>
-    <message>
-        <source>Pkg name ridod</source>
-        <translation>Pkg name ridod</translation>
-    </message>
-    <message>
-        <source>Tooltip activity</source>
-        <translation>Tooltip activity</translation>
-    </message>
-    <message>
-        <source>Accessible sync log refresh button</source>
-        <translation>Accessible sync log refresh button</translation>
-    </message>
-    <message>
-        <source>History unsynced system no perm</source>
-        <translation>History unsynced system no perm</translation>
-    </message>
-    <message>
-        <source>Msg linking</source>
-        <translation>Msg linking</translation>
-    </message>
-    <message>
-        <source>Wizard ssl verify fail sync folder warning</source>
-        <translation>Wizard ssl verify fail sync folder warning</translation>
-    </message>
-    <message>
-        <source>Month sep</source>
-        <translation>Month sep</translation>
-    </message>
-    <message>
-        <source>Col file destination</source>
-        <translation>Col file destination</translation>
-    </message>
-    <message>
-        <source>Msg running</source>
-        <translation>Msg running</translation>
-    </message>
-    <message>
-        <source>Tutorial third title</source>
-        <translation>Tutorial third title</translation>
-    </message>
-    <message>
-        <source>Almost done ridod server ridod</source>
-        <translation>Almost done ridod server ridod</translation>
-    </message>
-    <message>
-        <source>Err version client</source>
-        <translation>Err version client</translation>
-    </message>
-    <message>
-        <source>Invalid package ver desc</source>
-        <translation>Invalid package ver desc</translation>
-    </message>
-    <message>
-        <source>Manage option sync mode</source>
-        <translation>Manage option sync mode</translation>
-    </message>
-    <message>
-        <source>Msi ready dlg subtitle</source>
-        <translation>Msi ready dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Accessible sync log filter lineedit</source>
-        <translation>Accessible sync log filter lineedit</translation>
-    </message>
-    <message>
-        <source>Setting filter zero desc</source>
-        <translation>Setting filter zero desc</translation>
-    </message>
-    <message>
-        <source>Btn help</source>
-        <translation>Btn help</translation>
-    </message>
-    <message>
-        <source>Status desc linking</source>
-        <translation>Status desc linking</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg remove label</source>
-        <translation>Msi maintenance dlg remove label</translation>
-    </message>
-    <message>
-        <source>Perm app</source>
-        <translation>Perm app</translation>
-    </message>
-    <message>
-        <source>Desc cannot open portal</source>
-        <translation>Desc cannot open portal</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Manage proxy chk sys proxy</source>
-        <translation>Manage proxy chk sys proxy</translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg title</source>
-        <translation>Msi fatalerror dlg title</translation>
-    </message>
-    <message>
-        <source>History from</source>
-        <translation>History from</translation>
-    </message>
-    <message>
-        <source>Sync to pc label</source>
-        <translation>Sync to pc label</translation>
-    </message>
-    <message>
-        <source>Backup chooser destination</source>
-        <translation>Backup chooser destination</translation>
-    </message>
-    <message>
-        <source>Title pwd</source>
-        <translation>Title pwd</translation>
-    </message>
-    <message>
-        <source>Setting filter table title</source>
-        <translation>Setting filter table title</translation>
-    </message>
-    <message>
-        <source>Notify new share</source>
-        <translation>Notify new share</translation>
-    </message>
-    <message>
-        <source>Bkp summary mon</source>
-        <translation>Bkp summary mon</translation>
-    </message>
-    <message>
-        <source>Conflict dropbox ridod</source>
-        <translation>Conflict dropbox ridod</translation>
-    </message>
-    <message>
-        <source>Bkp desc quotafull</source>
-        <translation>Bkp desc quotafull</translation>
-    </message>
-    <message>
-        <source>Tutorial access web portal</source>
-        <translation>Tutorial access web portal</translation>
-    </message>
-    <message>
-        <source>Wizard system err sync folder warning</source>
-        <translation>Wizard system err sync folder warning</translation>
-    </message>
-    <message>
-        <source>Single file update</source>
-        <translation>Single file update</translation>
-    </message>
-    <message>
-        <source>Accessible open web portal ridod</source>
-        <translation>Accessible open web portal ridod</translation>
-    </message>
-    <message>
-        <source>Role permission title</source>
-        <translation>Role permission title</translation>
-    </message>
-    <message>
-        <source>Common fieldblank</source>
-        <translation>Common fieldblank</translation>
-    </message>
-    <message>
-        <source>Perm public commenter desc</source>
-        <translation>Perm public commenter desc</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change label</source>
-        <translation>Msi maintenance dlg change label</translation>
-    </message>
-    <message>
-        <source>Manage share title</source>
-        <translation>Manage share title</translation>
-    </message>
-    <message>
-        <source>Remove link title</source>
-        <translation>Remove link title</translation>
-    </message>
-    <message>
-        <source>Tutorial start tour</source>
-        <translation>Tutorial start tour</translation>
-    </message>
-    <message>
-        <source>Msi welcome dlg title</source>
-        <translation>Msi welcome dlg title</translation>
-    </message>
-    <message>
-        <source>Manage option tab name</source>
-        <translation>Manage option tab name</translation>
-    </message>
-    <message>
-        <source>Schedulebkp realtime backup desc</source>
-        <translation>Schedulebkp realtime backup desc</translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup warning</source>
-        <translation>Wizard conflict backup warning</translation>
-    </message>
-    <message>
-        <source>Tray unstable</source>
-        <translation>Tray unstable</translation>
-    </message>
-    <message>
-        <source>Schedulebkp auto shutdown need privilege</source>
-        <translation>Schedulebkp auto shutdown need privilege</translation>
-    </message>
-    <message>
-        <source>Schedulebkp err empty weekday</source>
-        <translation>Schedulebkp err empty weekday</translation>
-    </message>
-    <message>
-        <source>Setup local folder desc</source>
-        <translation>Setup local folder desc</translation>
-    </message>
-    <message>
-        <source>Err common</source>
-        <translation>Err common</translation>
-    </message>
-    <message>
-        <source>Conflict policy rename conflict</source>
-        <translation>Conflict policy rename conflict</translation>
-    </message>
-    <message>
-        <source>Create sync task title</source>
-        <translation>Create sync task title</translation>
-    </message>
-    <message>
-        <source>Connection use zelnix</source>
-        <translation>Connection use zelnix</translation>
-    </message>
-    <message>
-        <source>Schedulebkp when done</source>
-        <translation>Schedulebkp when done</translation>
-    </message>
-    <message>
-        <source>Link new nas</source>
-        <translation>Link new nas</translation>
-    </message>
-    <message>
-        <source>Tray management page</source>
-        <translation>Tray management page</translation>
-    </message>
-    <message>
-        <source>Update pkg for selective sync</source>
-        <translation>Update pkg for selective sync</translation>
-    </message>
-    <message>
-        <source>Err proto ridod</source>
-        <translation>Err proto ridod</translation>
-    </message>
-    <message>
-        <source>Backup err version server</source>
-        <translation>Backup err version server</translation>
-    </message>
-    <message>
-        <source>Shared with me confirm</source>
-        <translation>Shared with me confirm</translation>
-    </message>
-    <message>
-        <source>Info mergefolder</source>
-        <translation>Info mergefolder</translation>
-    </message>
-    <message>
-        <source>Selective sync</source>
-        <translation>Selective sync</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Title value</source>
-        <translation>Title value</translation>
-    </message>
-    <message>
-        <source>Accessible version download abort button</source>
-        <translation>Accessible version download abort button</translation>
-    </message>
-    <message>
-        <source>Desc no per or deleted</source>
-        <translation>Desc no per or deleted</translation>
-    </message>
-    <message>
-        <source>Expire field title</source>
-        <translation>Expire field title</translation>
-    </message>
-    <message>
-        <source>Share link perm</source>
-        <translation>Share link perm</translation>
-    </message>
-    <message>
-        <source>Msi button ok</source>
-        <translation>Msi button ok</translation>
-    </message>
-    <message>
-        <source>Msi cancel dlg text</source>
-        <translation>Msi cancel dlg text</translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup warning ridod</source>
-        <translation>Wizard conflict backup warning ridod</translation>
-    </message>
-    <message>
-        <source>Accessible pairing local machine</source>
-        <translation>Accessible pairing local machine</translation>
-    </message>
-    <message>
-        <source>Err share not mounted</source>
-        <translation>Err share not mounted</translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg description</source>
-        <translation>Msi readyrepair dlg description</translation>
-    </message>
-    <message>
-        <source>Msi button repair</source>
-        <translation>Msi button repair</translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg text</source>
-        <translation>Msi readyrepair dlg text</translation>
-    </message>
-    <message>
-        <source>Accessible calendar</source>
-        <translation>Accessible calendar</translation>
-    </message>
-    <message>
-        <source>Tooltip show removed</source>
-        <translation>Tooltip show removed</translation>
-    </message>
-    <message>
-        <source>Backup err proto</source>
-        <translation>Backup err proto</translation>
-    </message>
-    <message>
-        <source>Bkp title msg share quotafull</source>
-        <translation>Bkp title msg share quotafull</translation>
-    </message>
-    <message>
-        <source>Context menu version browse</source>
-        <translation>Context menu version browse</translation>
-    </message>
-    <message>
-        <source>Err share nonexist short</source>
-        <translation>Err share nonexist short</translation>
-    </message>
-    <message>
-        <source>Backup task mode manual info</source>
-        <translation>Backup task mode manual info</translation>
-    </message>
-    <message>
-        <source>Size greater</source>
-        <translation>Size greater</translation>
-    </message>
-    <message>
-        <source>Enable expiration</source>
-        <translation>Enable expiration</translation>
-    </message>
-    <message>
-        <source>Auto setup finishing</source>
-        <translation>Auto setup finishing</translation>
-    </message>
-    <message>
-        <source>Create sync task desc</source>
-        <translation>Create sync task desc</translation>
-    </message>
-    <message>
-        <source>Accessible pairing sync folder</source>
-        <translation>Accessible pairing sync folder</translation>
-    </message>
-    <message>
-        <source>Msg fail</source>
-        <translation>Msg fail</translation>
-    </message>
-    <message>
-        <source>Msg slogan</source>
-        <translation>Msg slogan</translation>
-    </message>
-    <message>
-        <source>Msi maintenance welcome dlg subtitle</source>
-        <translation>Msi maintenance welcome dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Err link same kx</source>
-        <translation>Err link same kx</translation>
-    </message>
-    <message>
-        <source>Notification page</source>
-        <translation>Notification page</translation>
-    </message>
-    <message>
-        <source>Perm limit</source>
-        <translation>Perm limit</translation>
-    </message>
-    <message>
-        <source>Tray setinfo</source>
-        <translation>Tray setinfo</translation>
-    </message>
-    <message>
-        <source>Bkp desc err share not mounted</source>
-        <translation>Bkp desc err share not mounted</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 3</source>
-        <translation>Accessible tutorial 3</translation>
-    </message>
-    <message>
-        <source>History file type</source>
-        <translation>History file type</translation>
-    </message>
-    <message>
-        <source>Month nov</source>
-        <translation>Month nov</translation>
-    </message>
-    <message>
-        <source>Tutorial second desc</source>
-        <translation>Tutorial second desc</translation>
-    </message>
-    <message>
-        <source>Msg seldir description</source>
-        <translation>Msg seldir description</translation>
-    </message>
-    <message>
-        <source>Err conflict</source>
-        <translation>Err conflict</translation>
-    </message>
-    <message>
-        <source>Tray share file</source>
-        <translation>Tray share file</translation>
-    </message>
-    <message>
-        <source>Auto setup failed msg</source>
-        <translation>Auto setup failed msg</translation>
-    </message>
-    <message>
-        <source>Schedulebkp manual backup</source>
-        <translation>Schedulebkp manual backup</translation>
-    </message>
-    <message>
-        <source>Wizard welcome desc ridod</source>
-        <translation>Wizard welcome desc ridod</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg subtitle</source>
-        <translation>Msi maintenance dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Tray status paused</source>
-        <translation>Tray status paused</translation>
-    </message>
-    <message>
-        <source>No valid folder</source>
-        <translation>No valid folder</translation>
-    </message>
-    <message>
-        <source>Msi eula dlg reject</source>
-        <translation>Msi eula dlg reject</translation>
-    </message>
-    <message>
-        <source>Schedulebkp next day desc</source>
-        <translation>Schedulebkp next day desc</translation>
-    </message>
-    <message>
-        <source>Accessible shared with me session desc</source>
-        <translation>Accessible shared with me session desc</translation>
-    </message>
-    <message>
-        <source>Tray share qdoc</source>
-        <translation>Tray share qdoc</translation>
-    </message>
-    <message>
-        <source>Err user name empty</source>
-        <translation>Err user name empty</translation>
-    </message>
-    <message>
-        <source>Wizard summary table path</source>
-        <translation>Wizard summary table path</translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation>Learn more</translation>
-    </message>
-    <message>
-        <source>Wizard shared with me enable now</source>
-        <translation>Wizard shared with me enable now</translation>
-    </message>
-    <message>
-        <source>Wizard task select backup desc</source>
-        <translation>Wizard task select backup desc</translation>
-    </message>
-    <message>
-        <source>Notification page mentioned</source>
-        <translation>Notification page mentioned</translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed current</source>
-        <translation>Nsis misthaven installed current</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial close button</source>
-        <translation>Accessible tutorial close button</translation>
-    </message>
-    <message>
-        <source>Manage option enable context menu</source>
-        <translation>Manage option enable context menu</translation>
-    </message>
-    <message>
-        <source>Conflict policy overwrite client</source>
-        <translation>Conflict policy overwrite client</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic pin</source>
-        <translation>Tutorial ver2 p2 pic pin</translation>
-    </message>
-    <message>
-        <source>One way upload</source>
-        <translation>One way upload</translation>
-    </message>
-    <message>
-        <source>Enable on demand sync elaborate</source>
-        <translation>Enable on demand sync elaborate</translation>
-    </message>
-    <message>
-        <source>Perm app ro desc</source>
-        <translation>Perm app ro desc</translation>
-    </message>
-    <message>
-        <source>Read only tooltip</source>
-        <translation>Read only tooltip</translation>
-    </message>
-    <message>
-        <source>Err get sharing info</source>
-        <translation>Err get sharing info</translation>
-    </message>
-    <message>
-        <source>Context menu share link</source>
-        <translation>Context menu share link</translation>
-    </message>
-    <message>
-        <source>Tray request dir</source>
-        <translation>Tray request dir</translation>
-    </message>
-    <message>
-        <source>Common forminvalid</source>
-        <translation>Common forminvalid</translation>
-    </message>
-    <message>
-        <source>Tray request access office template</source>
-        <translation>Tray request access office template</translation>
-    </message>
-    <message>
-        <source>Msg ssl error</source>
-        <translation>Msg ssl error</translation>
-    </message>
-    <message>
-        <source>Perm delete</source>
-        <translation>Perm delete</translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg subtitle</source>
-        <translation>Msi readyrepair dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Msg fail load session</source>
-        <translation>Msg fail load session</translation>
-    </message>
-    <message>
-        <source>History customize</source>
-        <translation>History customize</translation>
-    </message>
-    <message>
-        <source>Block file name tool tip</source>
-        <translation>Block file name tool tip</translation>
-    </message>
-    <message>
-        <source>Schedulebkp update backupplaninfo fail</source>
-        <translation>Schedulebkp update backupplaninfo fail</translation>
-    </message>
-    <message>
-        <source>Reach share quota limit</source>
-        <translation>Reach share quota limit</translation>
-    </message>
-    <message>
-        <source>Display setting bw desc</source>
-        <translation>Display setting bw desc</translation>
-    </message>
-    <message>
-        <source>Tutorial first title</source>
-        <translation>Tutorial first title</translation>
-    </message>
-    <message>
-        <source>History unsynced system filter</source>
-        <translation>History unsynced system filter</translation>
-    </message>
-    <message>
-        <source>Type file</source>
-        <translation>Type file</translation>
-    </message>
-    <message>
-        <source>Status desc uptodate</source>
-        <translation>Status desc uptodate</translation>
-    </message>
-    <message>
-        <source>Session unlink confirm msg</source>
-        <translation>Session unlink confirm msg</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Upload</translation>
-    </message>
-    <message>
-        <source>One way sync download ridod</source>
-        <translation>One way sync download ridod</translation>
-    </message>
-    <message>
-        <source>Shared with me</source>
-        <translation>Shared with me</translation>
-    </message>
-    <message>
-        <source>Btn resume</source>
-        <translation>Btn resume</translation>
-    </message>
-    <message>
-        <source>Date format error</source>
-        <translation>Date format error</translation>
-    </message>
-    <message>
-        <source>Title chart tray</source>
-        <translation>Title chart tray</translation>
-    </message>
-    <message>
-        <source>Welcome go</source>
-        <translation>Welcome go</translation>
-    </message>
-    <message>
-        <source>Prev x pages</source>
-        <translation>Prev x pages</translation>
-    </message>
-    <message>
-        <source>Schedulebkp confirm backup now</source>
-        <translation>Schedulebkp confirm backup now</translation>
-    </message>
-    <message>
-        <source>History page title</source>
-        <translation>History page title</translation>
-    </message>
-    <message>
-        <source>Protection share title</source>
-        <translation>Protection share title</translation>
-    </message>
-    <message>
-        <source>Perm limit only you desc</source>
-        <translation>Perm limit only you desc</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic online</source>
-        <translation>Tutorial ver2 p2 pic online</translation>
-    </message>
-    <message>
-        <source>Main desc processing count p</source>
-        <translation>Main desc processing count p</translation>
-    </message>
-    <message>
-        <source>Manage proxy label password</source>
-        <translation>Manage proxy label password</translation>
-    </message>
-    <message>
-        <source>Timescale min</source>
-        <translation>Timescale min</translation>
-    </message>
-    <message>
-        <source>Wizard setup advan mode title</source>
-        <translation>Wizard setup advan mode title</translation>
-    </message>
-    <message>
-        <source>Err user privilege</source>
-        <translation>Err user privilege</translation>
-    </message>
-    <message>
-        <source>Conn mode direct</source>
-        <translation>Conn mode direct</translation>
-    </message>
-    <message>
-        <source>Denied access ipaddr desc</source>
-        <translation>Denied access ipaddr desc</translation>
-    </message>
-    <message>
-        <source>Tutorial second desc 2</source>
-        <translation>Tutorial second desc 2</translation>
-    </message>
-    <message>
-        <source>Wizard quotafull sync folder warning</source>
-        <translation>Wizard quotafull sync folder warning</translation>
-    </message>
-    <message>
-        <source>Schedulebkp choose backup mode title</source>
-        <translation>Schedulebkp choose backup mode title</translation>
-    </message>
-    <message>
-        <source>Password field title</source>
-        <translation>Password field title</translation>
-    </message>
-    <message>
-        <source>Msg folder not empty</source>
-        <translation>Msg folder not empty</translation>
-    </message>
-    <message>
-        <source>Err autoconn sys</source>
-        <translation>Err autoconn sys</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule title</source>
-        <translation>Schedulebkp backup schedule title</translation>
-    </message>
-    <message>
-        <source>Manage proxy server port</source>
-        <translation>Manage proxy server port</translation>
-    </message>
-    <message>
-        <source>Msg info description</source>
-        <translation>Msg info description</translation>
-    </message>
-    <message>
-        <source>Dont show msg</source>
-        <translation>Dont show msg</translation>
-    </message>
-    <message>
-        <source>Msi exit dlg launch</source>
-        <translation>Msi exit dlg launch</translation>
-    </message>
-    <message>
-        <source>Backup chooser desc</source>
-        <translation>Backup chooser desc</translation>
-    </message>
-    <message>
-        <source>Schedulebkp set plan description</source>
-        <translation>Schedulebkp set plan description</translation>
-    </message>
-    <message>
-        <source>Msg shareitem delete</source>
-        <translation>Msg shareitem delete</translation>
-    </message>
-    <message>
-        <source>Conflict policy desc</source>
-        <translation>Conflict policy desc</translation>
-    </message>
-    <message>
-        <source>Invalid software ver desc ridod</source>
-        <translation>Invalid software ver desc ridod</translation>
-    </message>
-    <message>
-        <source>Quick mode finish page more detail ridod</source>
-        <translation>Quick mode finish page more detail ridod</translation>
-    </message>
-    <message>
-        <source>Btn done</source>
-        <translation>Btn done</translation>
-    </message>
-    <message>
-        <source>Manage proxy server ip</source>
-        <translation>Manage proxy server ip</translation>
-    </message>
-    <message>
-        <source>Main status uptodate</source>
-        <translation>Main status uptodate</translation>
-    </message>
-    <message>
-        <source>Err share fail enable</source>
-        <translation>Err share fail enable</translation>
-    </message>
-    <message>
-        <source>Title bubble sharing</source>
-        <translation>Title bubble sharing</translation>
-    </message>
-    <message>
-        <source>Err sync direction mismatch</source>
-        <translation>Err sync direction mismatch</translation>
-    </message>
-    <message>
-        <source>Public rw desc</source>
-        <translation>Public rw desc</translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg description2</source>
-        <translation>Msi userexit dlg description2</translation>
-    </message>
-    <message>
-        <source>Wizard new sync folder title</source>
-        <translation>Wizard new sync folder title</translation>
-    </message>
-    <message>
-        <source>Export log info</source>
-        <translation>Export log info</translation>
-    </message>
-    <message>
-        <source>Context menu no option available</source>
-        <translation>Context menu no option available</translation>
-    </message>
-    <message>
-        <source>Create task type</source>
-        <translation>Create task type</translation>
-    </message>
-    <message>
-        <source>Quick mode end msg ridod</source>
-        <translation>Quick mode end msg ridod</translation>
-    </message>
-    <message>
-        <source>Err version server misthaven ridod</source>
-        <translation>Err version server misthaven ridod</translation>
-    </message>
-    <message>
-        <source>Sharing exp after</source>
-        <translation>Sharing exp after</translation>
-    </message>
-    <message>
-        <source>Wizard enable on demand sync failed</source>
-        <translation>Wizard enable on demand sync failed</translation>
-    </message>
-    <message>
-        <source>Filter last week</source>
-        <translation>Filter last week</translation>
-    </message>
-    <message>
-        <source>Time time</source>
-        <translation>Time time</translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg closeall</source>
-        <translation>Msi filesinuse dlg closeall</translation>
-    </message>
-    <message>
-        <source>Context menu sendto prefix</source>
-        <translation>Context menu sendto prefix</translation>
-    </message>
-    <message>
-        <source>Manage option use black white icon</source>
-        <translation>Manage option use black white icon</translation>
-    </message>
-    <message>
-        <source>Connection server</source>
-        <translation>Connection server</translation>
-    </message>
-    <message>
-        <source>Wizard welcome mask desc</source>
-        <translation>Wizard welcome mask desc</translation>
-    </message>
-    <message>
-        <source>Msg unlinking</source>
-        <translation>Msg unlinking</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p3 desc</source>
-        <translation>Tutorial ver2 p3 desc</translation>
-    </message>
-    <message>
-        <source>History items</source>
-        <translation>History items</translation>
-    </message>
-    <message>
-        <source>Msi button exit</source>
-        <translation>Msi button exit</translation>
-    </message>
-    <message>
-        <source>Manage proxy title</source>
-        <translation>Manage proxy title</translation>
-    </message>
-    <message>
-        <source>Err init failed</source>
-        <translation>Err init failed</translation>
-    </message>
-    <message>
-        <source>Msi button remove</source>
-        <translation>Msi button remove</translation>
-    </message>
-    <message>
-        <source>Sync direction mismatch</source>
-        <translation>Sync direction mismatch</translation>
-    </message>
-    <message>
-        <source>Accessible delete permission button</source>
-        <translation>Accessible delete permission button</translation>
-    </message>
-    <message>
-        <source>Timescale hour</source>
-        <translation>Timescale hour</translation>
-    </message>
-    <message>
-        <source>Err version short</source>
-        <translation>Err version short</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p1 title</source>
-        <translation>Tutorial ver2 p1 title</translation>
-    </message>
-    <message>
-        <source>Tray share dir</source>
-        <translation>Tray share dir</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg repair text</source>
-        <translation>Msi maintenance dlg repair text</translation>
-    </message>
-    <message>
-        <source>Btn manage</source>
-        <translation>Btn manage</translation>
-    </message>
-    <message>
-        <source>Perm public rw desc</source>
-        <translation>Perm public rw desc</translation>
-    </message>
-    <message>
-        <source>Err local sync folder miss</source>
-        <translation>Err local sync folder miss</translation>
-    </message>
-    <message>
-        <source>Err ssl verify fail</source>
-        <translation>Err ssl verify fail</translation>
-    </message>
-    <message>
-        <source>Filter last month</source>
-        <translation>Filter last month</translation>
-    </message>
-    <message>
-        <source>Accessible sync log category combobox</source>
-        <translation>Accessible sync log category combobox</translation>
-    </message>
-    <message>
-        <source>Schedulebkp run freq unit</source>
-        <translation>Schedulebkp run freq unit</translation>
-    </message>
-    <message>
-        <source>Msg quotafull</source>
-        <translation>Msg quotafull</translation>
-    </message>
-    <message>
-        <source>Bkp title remote folder nonexist</source>
-        <translation>Bkp title remote folder nonexist</translation>
-    </message>
-    <message>
-        <source>Filter keyword</source>
-        <translation>Filter keyword</translation>
-    </message>
-    <message>
-        <source>Wizard set sync folder</source>
-        <translation>Wizard set sync folder</translation>
-    </message>
-    <message>
-        <source>Err version server ridod</source>
-        <translation>Err version server ridod</translation>
-    </message>
-    <message>
-        <source>Create sync task general desc</source>
-        <translation>Create sync task general desc</translation>
-    </message>
-    <message>
-        <source>Accessible title local destination</source>
-        <translation>Accessible title local destination</translation>
-    </message>
-    <message>
-        <source>Err version server</source>
-        <translation>Err version server</translation>
-    </message>
-    <message>
-        <source>Remove link warn desc</source>
-        <translation>Remove link warn desc</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p3 title</source>
-        <translation>Tutorial ver2 p3 title</translation>
-    </message>
-    <message>
-        <source>Notify abnormal</source>
-        <translation>Notify abnormal</translation>
-    </message>
-    <message>
-        <source>Wizard summary title</source>
-        <translation>Wizard summary title</translation>
-    </message>
-    <message>
-        <source>Bkp desc remote folder nonexist</source>
-        <translation>Bkp desc remote folder nonexist</translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg description2</source>
-        <translation>Msi fatalerror dlg description2</translation>
-    </message>
-    <message>
-        <source>Msg disabled</source>
-        <translation>Msg disabled</translation>
-    </message>
-    <message>
-        <source>Schedulebkp everyday</source>
-        <translation>Schedulebkp everyday</translation>
-    </message>
-    <message>
-        <source>Manage share name</source>
-        <translation>Manage share name</translation>
-    </message>
-    <message>
-        <source>Wizard summary table server</source>
-        <translation>Wizard summary table server</translation>
-    </message>
-    <message>
-        <source>Err public sharing disabled</source>
-        <translation>Err public sharing disabled</translation>
-    </message>
-    <message>
-        <source>Wizard setsyncfolder title</source>
-        <translation>Wizard setsyncfolder title</translation>
-    </message>
-    <message>
-        <source>Wizard setup mode page desc</source>
-        <translation>Wizard setup mode page desc</translation>
-    </message>
-    <message>
-        <source>Accessible language button</source>
-        <translation>Accessible language button</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p4 title</source>
-        <translation>Tutorial ver2 p4 title</translation>
-    </message>
-    <message>
-        <source>Wizard set sync folder desc</source>
-        <translation>Wizard set sync folder desc</translation>
-    </message>
-    <message>
-        <source>Msi button cancel</source>
-        <translation>Msi button cancel</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup times</source>
-        <translation>Schedulebkp backup times</translation>
-    </message>
-    <message>
-        <source>Shared with me tab enable checkbox label</source>
-        <translation>Shared with me tab enable checkbox label</translation>
-    </message>
-    <message>
-        <source>Msi exit dlg description</source>
-        <translation>Msi exit dlg description</translation>
-    </message>
-    <message>
-        <source>Err autoconn ctrl</source>
-        <translation>Err autoconn ctrl</translation>
-    </message>
-    <message>
-        <source>Msi exit dlg title</source>
-        <translation>Msi exit dlg title</translation>
-    </message>
-    <message>
-        <source>Schedulebkp once a day</source>
-        <translation>Schedulebkp once a day</translation>
-    </message>
-    <message>
-        <source>Public ro desc</source>
-        <translation>Public ro desc</translation>
-    </message>
-    <message>
-        <source>Title ssl warning</source>
-        <translation>Title ssl warning</translation>
-    </message>
-    <message>
-        <source>Tray download</source>
-        <translation>Tray download</translation>
-    </message>
-    <message>
-        <source>Black list desc</source>
-        <translation>Black list desc</translation>
-    </message>
-    <message>
-        <source>Public commenter desc</source>
-        <translation>Public commenter desc</translation>
-    </message>
-    <message>
-        <source>Tray dehydrate</source>
-        <translation>Tray dehydrate</translation>
-    </message>
-    <message>
-        <source>Network management page btn</source>
-        <translation>Network management page btn</translation>
-    </message>
-    <message>
-        <source>Err ssl change</source>
-        <translation>Err ssl change</translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation>Folder name</translation>
-    </message>
-    <message>
-        <source>Title usr</source>
-        <translation>Title usr</translation>
-    </message>
-    <message>
-        <source>Bkp desc err syncfolder not mounted</source>
-        <translation>Bkp desc err syncfolder not mounted</translation>
-    </message>
-    <message>
-        <source>Err otp required</source>
-        <translation>Err otp required</translation>
-    </message>
-    <message>
-        <source>Protect link title</source>
-        <translation>Protect link title</translation>
-    </message>
-    <message>
-        <source>Msi readyremove dlg title</source>
-        <translation>Msi readyremove dlg title</translation>
-    </message>
-    <message>
-        <source>Notification page shared</source>
-        <translation>Notification page shared</translation>
-    </message>
-    <message>
-        <source>Backup err ssl verify fail</source>
-        <translation>Backup err ssl verify fail</translation>
-    </message>
-    <message>
-        <source>Adv log title</source>
-        <translation>Adv log title</translation>
-    </message>
-    <message>
-        <source>Err permission</source>
-        <translation>Err permission</translation>
-    </message>
-    <message>
-        <source>Accessible tray recently change tab</source>
-        <translation>Accessible tray recently change tab</translation>
-    </message>
-    <message>
-        <source>Accessible add filename button</source>
-        <translation>Accessible add filename button</translation>
-    </message>
-    <message>
-        <source>Advanced settings</source>
-        <translation>Advanced settings</translation>
-    </message>
-    <message>
-        <source>Op version browse</source>
-        <translation>Op version browse</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup done</source>
-        <translation>Schedulebkp backup done</translation>
-    </message>
-    <message>
-        <source>Export log desc</source>
-        <translation>Export log desc</translation>
-    </message>
-    <message>
-        <source>Err max tries</source>
-        <translation>Err max tries</translation>
-    </message>
-    <message>
-        <source>Btn export</source>
-        <translation>Btn export</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p4 desc</source>
-        <translation>Tutorial ver2 p4 desc</translation>
-    </message>
-    <message>
-        <source>Accessible group</source>
-        <translation>Accessible group</translation>
-    </message>
-    <message>
-        <source>Perm rw</source>
-        <translation>Perm rw</translation>
-    </message>
-    <message>
-        <source>Title open station</source>
-        <translation>Title open station</translation>
-    </message>
-    <message>
-        <source>Share enabled</source>
-        <translation>Share enabled</translation>
-    </message>
-    <message>
-        <source>Bkp title err share perm</source>
-        <translation>Bkp title err share perm</translation>
-    </message>
-    <message>
-        <source>Msg folder readonly</source>
-        <translation>Msg folder readonly</translation>
-    </message>
-    <message>
-        <source>Msg enabled</source>
-        <translation>Msg enabled</translation>
-    </message>
-    <message>
-        <source>Msi button finish</source>
-        <translation>Msi button finish</translation>
-    </message>
-    <message>
-        <source>Msg folder not empty ridod</source>
-        <translation>Msg folder not empty ridod</translation>
-    </message>
-    <message>
-        <source>Backup err ssl change</source>
-        <translation>Backup err ssl change</translation>
-    </message>
-    <message>
-        <source>Block point prefix</source>
-        <translation>Block point prefix</translation>
-    </message>
-    <message>
-        <source>Accessible sync task session description</source>
-        <translation>Accessible sync task session description</translation>
-    </message>
-    <message>
-        <source>Next x pages</source>
-        <translation>Next x pages</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 desc</source>
-        <translation>Tutorial ver2 p2 desc</translation>
-    </message>
-    <message>
-        <source>Enable adv log desc</source>
-        <translation>Enable adv log desc</translation>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Read only</source>
         <translation>Read only</translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg text</source>
-        <translation>Msi filesinuse dlg text</translation>
+        <source>Choose Another</source>
+        <translation>Choose Another</translation>
     </message>
     <message>
-        <source>Tray updatedfile</source>
-        <translation>Tray updatedfile</translation>
+        <source>Last month</source>
+        <translation>Last month</translation>
     </message>
     <message>
-        <source>Err no valid folder</source>
-        <translation>Err no valid folder</translation>
+        <source>Vendane Ridod Server</source>
+        <translation>Vendane Ridod Server</translation>
     </message>
     <message>
-        <source>Wizard setup mode page title</source>
-        <translation>Wizard setup mode page title</translation>
+        <source>Recent activity</source>
+        <translation>Recent activity</translation>
     </message>
     <message>
-        <source>Col file size</source>
-        <translation>Col file size</translation>
+        <source>Refresh the sync log</source>
+        <translation>Refresh the sync log</translation>
     </message>
     <message>
-        <source>Btn shareitem delete</source>
-        <translation>Btn shareitem delete</translation>
+        <source>Not synced: no permission</source>
+        <translation>Not synced: no permission</translation>
     </message>
     <message>
-        <source>Setting filter size limit tooltip</source>
-        <translation>Setting filter size limit tooltip</translation>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
     </message>
     <message>
-        <source>Btn edit connection</source>
-        <translation>Btn edit connection</translation>
+        <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
+        <translation>The server's certificate could not be verified, so this folder cannot be checked.</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>The client is already running.</source>
+        <translation>The client is already running.</translation>
+    </message>
+    <message>
+        <source>Share your files</source>
+        <translation>Share your files</translation>
+    </message>
+    <message>
+        <source>Almost done. Vendane Ridod Server is preparing your files.</source>
+        <translation>Almost done. Vendane Ridod Server is preparing your files.</translation>
+    </message>
+    <message>
+        <source>Your client version is too old for this server. Please upgrade the client.</source>
+        <translation>Your client version is too old for this server. Please upgrade the client.</translation>
+    </message>
+    <message>
+        <source>The server package version is not supported. Please update the package on the server.</source>
+        <translation>The server package version is not supported. Please update the package on the server.</translation>
+    </message>
+    <message>
+        <source>Sync mode</source>
+        <translation>Sync mode</translation>
+    </message>
+    <message>
+        <source>The Setup Wizard is ready to begin the installation</source>
+        <translation>The Setup Wizard is ready to begin the installation</translation>
+    </message>
+    <message>
+        <source>Filter the sync log</source>
+        <translation>Filter the sync log</translation>
+    </message>
+    <message>
+        <source>0 means no size limit.</source>
+        <translation>0 means no size limit.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation>Connecting to the server...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>R&amp;emove</translation>
+    </message>
+    <message>
+        <source>Application permission</source>
+        <translation>Application permission</translation>
+    </message>
+    <message>
+        <source>The web portal could not be opened.</source>
+        <translation>The web portal could not be opened.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Use system proxy settings</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Sync to this computer:</source>
+        <translation>Sync to this computer:</translation>
+    </message>
+    <message>
+        <source>Backup destination</source>
+        <translation>Backup destination</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Filter rules</source>
+        <translation>Filter rules</translation>
+    </message>
+    <message>
+        <source>%1 shared "%2" with you.</source>
+        <translation>%1 shared "%2" with you.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
+        <translation>%1 (conflicted copy from %2 on Vendane Ridod)</translation>
+    </message>
+    <message>
+        <source>The storage quota on the backup server is full.</source>
+        <translation>The storage quota on the backup server is full.</translation>
+    </message>
+    <message>
+        <source>Open the web portal</source>
+        <translation>Open the web portal</translation>
+    </message>
+    <message>
+        <source>A system error occurred while checking this folder.</source>
+        <translation>A system error occurred while checking this folder.</translation>
+    </message>
+    <message>
+        <source>Updated 1 file</source>
+        <translation>Updated 1 file</translation>
+    </message>
+    <message>
+        <source>Open the Vendane Ridod web portal</source>
+        <translation>Open the Vendane Ridod web portal</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>This field cannot be empty.</source>
+        <translation>This field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view and comment.</source>
+        <translation>Anyone with the link can view and comment.</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Shared items</translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation>Remove link</translation>
+    </message>
+    <message>
+        <source>Start the tour</source>
+        <translation>Start the tour</translation>
+    </message>
+    <message>
+        <source>Welcome to the [ProductName] Setup Wizard</source>
+        <translation>Welcome to the [ProductName] Setup Wizard</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Changes are backed up as soon as they happen.</source>
+        <translation>Changes are backed up as soon as they happen.</translation>
+    </message>
+    <message>
+        <source>This folder is already the source of a backup task.</source>
+        <translation>This folder is already the source of a backup task.</translation>
+    </message>
+    <message>
+        <source>The connection is unstable.</source>
+        <translation>The connection is unstable.</translation>
+    </message>
+    <message>
+        <source>Shutting down the computer after a backup needs administrator rights.</source>
+        <translation>Shutting down the computer after a backup needs administrator rights.</translation>
+    </message>
+    <message>
+        <source>Please select at least one day of the week.</source>
+        <translation>Please select at least one day of the week.</translation>
+    </message>
+    <message>
+        <source>Choose the folder on this computer to sync.</source>
+        <translation>Choose the folder on this computer to sync.</translation>
+    </message>
+    <message>
+        <source>An error occurred. Please try again.</source>
+        <translation>An error occurred. Please try again.</translation>
+    </message>
+    <message>
+        <source>Keep both and rename the local file</source>
+        <translation>Keep both and rename the local file</translation>
+    </message>
+    <message>
+        <source>Create Sync Task</source>
+        <translation>Create Sync Task</translation>
+    </message>
+    <message>
+        <source>Connect through Zelnix relay</source>
+        <translation>Connect through Zelnix relay</translation>
+    </message>
+    <message>
+        <source>When the backup is done:</source>
+        <translation>When the backup is done:</translation>
+    </message>
+    <message>
+        <source>Connect to another NAS</source>
+        <translation>Connect to another NAS</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>Please update the package on the server to use selective sync.</source>
+        <translation>Please update the package on the server to use selective sync.</translation>
+    </message>
+    <message>
+        <source>The server does not support this version of Vendane Ridod Client.</source>
+        <translation>The server does not support this version of Vendane Ridod Client.</translation>
+    </message>
+    <message>
+        <source>The backup server's package version is too old. Please update it.</source>
+        <translation>The backup server's package version is too old. Please update it.</translation>
+    </message>
+    <message>
+        <source>Sync the files shared with you?</source>
+        <translation>Sync the files shared with you?</translation>
+    </message>
+    <message>
+        <source>The files in this folder will be merged with the files on the server.</source>
+        <translation>The files in this folder will be merged with the files on the server.</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>Selective Sync</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Stop downloading this version</source>
+        <translation>Stop downloading this version</translation>
+    </message>
+    <message>
+        <source>You do not have permission to open this item, or it has been deleted.</source>
+        <translation>You do not have permission to open this item, or it has been deleted.</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Link permission</source>
+        <translation>Link permission</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel [ProductName] installation?</source>
+        <translation>Are you sure you want to cancel [ProductName] installation?</translation>
+    </message>
+    <message>
+        <source>This folder is already the source of a Vendane Ridod backup task.</source>
+        <translation>This folder is already the source of a Vendane Ridod backup task.</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>The shared folder is not mounted.</source>
+        <translation>The shared folder is not mounted.</translation>
+    </message>
+    <message>
+        <source>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
+    </message>
+    <message>
+        <source>Click Repair to repair the installation of [ProductName].</source>
+        <translation>Click Repair to repair the installation of [ProductName].</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Show removed items</source>
+        <translation>Show removed items</translation>
+    </message>
+    <message>
+        <source>The backup server does not support this client version.</source>
+        <translation>The backup server does not support this client version.</translation>
+    </message>
+    <message>
+        <source>Shared folder quota full</source>
+        <translation>Shared folder quota full</translation>
+    </message>
+    <message>
+        <source>Browse Previous Versions</source>
+        <translation>Browse Previous Versions</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Folder not found</translation>
+    </message>
+    <message>
+        <source>Back up only when you start it.</source>
+        <translation>Back up only when you start it.</translation>
+    </message>
+    <message>
+        <source>larger than</source>
+        <translation>larger than</translation>
+    </message>
+    <message>
+        <source>Set expiry</source>
+        <translation>Set expiry</translation>
+    </message>
+    <message>
+        <source>Finishing the setup...</source>
+        <translation>Finishing the setup...</translation>
+    </message>
+    <message>
+        <source>Sync a folder on the server with a folder on this computer.</source>
+        <translation>Sync a folder on the server with a folder on this computer.</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Sync folder</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Your files, on every device.</source>
+        <translation>Your files, on every device.</translation>
+    </message>
+    <message>
+        <source>Change, repair or remove [ProductName]</source>
+        <translation>Change, repair or remove [ProductName]</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>This computer is already connected to this NAS.</source>
+        <translation>This computer is already connected to this NAS.</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>Settings changed</source>
+        <translation>Settings changed</translation>
+    </message>
+    <message>
+        <source>The shared folder used as the backup destination is not mounted on the server.</source>
+        <translation>The shared folder used as the backup destination is not mounted on the server.</translation>
+    </message>
+    <message>
+        <source>Tutorial, page 3</source>
+        <translation>Tutorial, page 3</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Files that change on one computer are updated everywhere.</source>
+        <translation>Files that change on one computer are updated everywhere.</translation>
+    </message>
+    <message>
+        <source>Select the folder to sync.</source>
+        <translation>Select the folder to sync.</translation>
+    </message>
+    <message>
+        <source>The file was changed in two places at once.</source>
+        <translation>The file was changed in two places at once.</translation>
+    </message>
+    <message>
+        <source>%1 shared a file with you.</source>
+        <translation>%1 shared a file with you.</translation>
+    </message>
+    <message>
+        <source>Automatic setup failed. Please set up the connection yourself.</source>
+        <translation>Automatic setup failed. Please set up the connection yourself.</translation>
+    </message>
+    <message>
+        <source>Manual backup</source>
+        <translation>Manual backup</translation>
+    </message>
+    <message>
+        <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
+        <translation>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</translation>
+    </message>
+    <message>
+        <source>Select the operation you wish to perform.</source>
+        <translation>Select the operation you wish to perform.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>There is no valid folder to sync.</source>
+        <translation>There is no valid folder to sync.</translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms in the License Agreement</source>
+        <translation>I &amp;do not accept the terms in the License Agreement</translation>
+    </message>
+    <message>
+        <source>The backup will continue the next day.</source>
+        <translation>The backup will continue the next day.</translation>
+    </message>
+    <message>
+        <source>Sync task for the files shared with you</source>
+        <translation>Sync task for the files shared with you</translation>
+    </message>
+    <message>
+        <source>%1 shared a document with you.</source>
+        <translation>%1 shared a document with you.</translation>
+    </message>
+    <message>
+        <source>Please enter a user name.</source>
+        <translation>Please enter a user name.</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Learn more</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sync now</translation>
+    </message>
+    <message>
+        <source>Back up folders from this computer to the server.</source>
+        <translation>Back up folders from this computer to the server.</translation>
+    </message>
+    <message>
+        <source>Mentioned you</source>
+        <translation>Mentioned you</translation>
+    </message>
+    <message>
+        <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
+        <translation>This version of MistHaven is already installed.\nDo you want to reinstall it?</translation>
+    </message>
+    <message>
+        <source>Close the tutorial</source>
+        <translation>Close the tutorial</translation>
+    </message>
+    <message>
+        <source>Show Vendane Ridod in the file manager's context menu</source>
+        <translation>Show Vendane Ridod in the file manager's context menu</translation>
+    </message>
+    <message>
+        <source>Keep the server's version and replace the local file</source>
+        <translation>Keep the server's version and replace the local file</translation>
+    </message>
+    <message>
+        <source>Always keep on this device</source>
+        <translation>Always keep on this device</translation>
+    </message>
+    <message>
+        <source>One-way upload</source>
+        <translation>One-way upload</translation>
+    </message>
+    <message>
+        <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
+        <translation>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</translation>
+    </message>
+    <message>
+        <source>Can view files through the application.</source>
+        <translation>Can view files through the application.</translation>
+    </message>
+    <message>
+        <source>You can only view the files in this folder.</source>
+        <translation>You can only view the files in this folder.</translation>
+    </message>
+    <message>
+        <source>Unable to get the sharing information.</source>
+        <translation>Unable to get the sharing information.</translation>
+    </message>
+    <message>
+        <source>Copy Sharing Link</source>
+        <translation>Copy Sharing Link</translation>
+    </message>
+    <message>
+        <source>%1 requested access to a folder.</source>
+        <translation>%1 requested access to a folder.</translation>
+    </message>
+    <message>
+        <source>Some fields are not valid. Please check them.</source>
+        <translation>Some fields are not valid. Please check them.</translation>
+    </message>
+    <message>
+        <source>%1 requested access to an office template.</source>
+        <translation>%1 requested access to an office template.</translation>
+    </message>
+    <message>
+        <source>An SSL error occurred.</source>
+        <translation>An SSL error occurred.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>The Setup Wizard is ready to begin the repair of [ProductName]</source>
+        <translation>The Setup Wizard is ready to begin the repair of [ProductName]</translation>
+    </message>
+    <message>
+        <source>Unable to load the sync tasks.</source>
+        <translation>Unable to load the sync tasks.</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>Custom range</translation>
+    </message>
+    <message>
+        <source>Use * and ? as wildcards.</source>
+        <translation>Use * and ? as wildcards.</translation>
+    </message>
+    <message>
+        <source>Unable to update the backup schedule.</source>
+        <translation>Unable to update the backup schedule.</translation>
+    </message>
+    <message>
+        <source>The shared folder has reached its quota limit.</source>
+        <translation>The shared folder has reached its quota limit.</translation>
+    </message>
+    <message>
+        <source>Use black-and-white icons in the system tray.</source>
+        <translation>Use black-and-white icons in the system tray.</translation>
+    </message>
+    <message>
+        <source>Not synced: excluded by the system</source>
+        <translation>Not synced: excluded by the system</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>All files are up to date.</source>
+        <translation>All files are up to date.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this sync task? The files on this computer are kept.</source>
+        <translation>Are you sure you want to remove this sync task? The files on this computer are kept.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Download changes from Vendane Ridod only</source>
+        <translation>Download changes from Vendane Ridod only</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Shared with me</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date.</source>
+        <translation>Please enter a valid date.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Get started</translation>
+    </message>
+    <message>
+        <source>Previous %1 pages</source>
+        <translation>Previous %1 pages</translation>
+    </message>
+    <message>
+        <source>Do you want to back up now?</source>
+        <translation>Do you want to back up now?</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync Log</translation>
+    </message>
+    <message>
+        <source>Protected link</source>
+        <translation>Protected link</translation>
+    </message>
+    <message>
+        <source>Only you can open this link.</source>
+        <translation>Only you can open this link.</translation>
+    </message>
+    <message>
+        <source>Online only</source>
+        <translation>Online only</translation>
+    </message>
+    <message>
+        <source>Processing %1 of %2 files...</source>
+        <translation>Processing %1 of %2 files...</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Advanced mode</source>
+        <translation>Advanced mode</translation>
+    </message>
+    <message>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>You do not have permission to perform this operation.</translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation>Direct connection</translation>
+    </message>
+    <message>
+        <source>Connections from your IP address are not allowed.</source>
+        <translation>Connections from your IP address are not allowed.</translation>
+    </message>
+    <message>
+        <source>You can pause and resume syncing at any time.</source>
+        <translation>You can pause and resume syncing at any time.</translation>
+    </message>
+    <message>
+        <source>Your quota on the server is full. Free up space before you sync this folder.</source>
+        <translation>Your quota on the server is full. Free up space before you sync this folder.</translation>
+    </message>
+    <message>
+        <source>Choose backup mode</source>
+        <translation>Choose backup mode</translation>
+    </message>
+    <message>
+        <source>The folder is not empty. Its files will be merged with the files on the server.</source>
+        <translation>The folder is not empty. Its files will be merged with the files on the server.</translation>
+    </message>
+    <message>
+        <source>Automatic connection failed because of a system error.</source>
+        <translation>Automatic connection failed because of a system error.</translation>
+    </message>
+    <message>
+        <source>Backup schedule</source>
+        <translation>Backup schedule</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Launch [ProductName]</source>
+        <translation>Launch [ProductName]</translation>
+    </message>
+    <message>
+        <source>Choose the folders to back up.</source>
+        <translation>Choose the folders to back up.</translation>
+    </message>
+    <message>
+        <source>Choose when backups run.</source>
+        <translation>Choose when backups run.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop sharing this item?</source>
+        <translation>Do you want to stop sharing this item?</translation>
+    </message>
+    <message>
+        <source>When a file has been changed both here and on the server:</source>
+        <translation>When a file has been changed both here and on the server:</translation>
+    </message>
+    <message>
+        <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
+        <translation>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</translation>
+    </message>
+    <message>
+        <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
+        <translation>You can change these settings at any time in the Vendane Ridod Client settings.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Up to date</translation>
+    </message>
+    <message>
+        <source>Unable to enable sharing.</source>
+        <translation>Unable to enable sharing.</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Sharing</translation>
+    </message>
+    <message>
+        <source>The sync direction of this folder is not allowed by the server.</source>
+        <translation>The sync direction of this folder is not allowed by the server.</translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view and edit.</source>
+        <translation>Anyone with the link can view and edit.</translation>
+    </message>
+    <message>
+        <source>Click the Finish button to exit the Setup Wizard.</source>
+        <translation>Click the Finish button to exit the Setup Wizard.</translation>
+    </message>
+    <message>
+        <source>New sync folder</source>
+        <translation>New sync folder</translation>
+    </message>
+    <message>
+        <source>Export the logs to send them to technical support.</source>
+        <translation>Export the logs to send them to technical support.</translation>
+    </message>
+    <message>
+        <source>No options available</source>
+        <translation>No options available</translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Vendane Ridod now keeps your files in sync.</source>
+        <translation>Vendane Ridod now keeps your files in sync.</translation>
+    </message>
+    <message>
+        <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
+        <translation>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</translation>
+    </message>
+    <message>
+        <source>Expire after</source>
+        <translation>Expire after</translation>
+    </message>
+    <message>
+        <source>On-demand Sync could not be enabled.</source>
+        <translation>On-demand Sync could not be enabled.</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>&amp;Close all</source>
+        <translation>&amp;Close all</translation>
+    </message>
+    <message>
+        <source>Send to</source>
+        <translation>Send to</translation>
+    </message>
+    <message>
+        <source>Use black-and-white tray icon</source>
+        <translation>Use black-and-white tray icon</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Disconnecting...</translation>
+    </message>
+    <message>
+        <source>Share files and folders with a link, right from the file manager.</source>
+        <translation>Share files and folders with a link, right from the file manager.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Initialization failed.</source>
+        <translation>Initialization failed.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>The sync direction is not supported.</source>
+        <translation>The sync direction is not supported.</translation>
+    </message>
+    <message>
+        <source>Remove this permission</source>
+        <translation>Remove this permission</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Version not supported</source>
+        <translation>Version not supported</translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation>Sync files</translation>
+    </message>
+    <message>
+        <source>%1 shared a folder with you.</source>
+        <translation>%1 shared a folder with you.</translation>
+    </message>
+    <message>
+        <source>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</source>
+        <translation>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</translation>
+    </message>
+    <message>
+        <source>The local sync folder is missing.</source>
+        <translation>The local sync folder is missing.</translation>
+    </message>
+    <message>
+        <source>The server's certificate could not be verified.</source>
+        <translation>The server's certificate could not be verified.</translation>
+    </message>
+    <message>
+        <source>Sync log category</source>
+        <translation>Sync log category</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>Destination folder missing</source>
+        <translation>Destination folder missing</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>Choose Sync Folder…</source>
+        <translation>Choose Sync Folder…</translation>
+    </message>
+    <message>
+        <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
+        <translation>The server is too old for Vendane Ridod Client. Please update the server.</translation>
+    </message>
+    <message>
+        <source>Keep a folder on this computer and a folder on the server the same.</source>
+        <translation>Keep a folder on this computer and a folder on the server the same.</translation>
+    </message>
+    <message>
+        <source>Local destination</source>
+        <translation>Local destination</translation>
+    </message>
+    <message>
+        <source>The server version is not supported. Please update the server.</source>
+        <translation>The server version is not supported. Please update the server.</translation>
+    </message>
+    <message>
+        <source>The link will stop working for everyone who has it.</source>
+        <translation>The link will stop working for everyone who has it.</translation>
+    </message>
+    <message>
+        <source>Share with others</source>
+        <translation>Share with others</translation>
+    </message>
+    <message>
+        <source>Syncing stopped because of an error.</source>
+        <translation>Syncing stopped because of an error.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>The destination folder on the server no longer exists.</source>
+        <translation>The destination folder on the server no longer exists.</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Public sharing is disabled on the server.</source>
+        <translation>Public sharing is disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Set sync folder</source>
+        <translation>Set sync folder</translation>
+    </message>
+    <message>
+        <source>Choose how to set up syncing.</source>
+        <translation>Choose how to set up syncing.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Save space</source>
+        <translation>Save space</translation>
+    </message>
+    <message>
+        <source>Choose where to keep the synced files on this computer.</source>
+        <translation>Choose where to keep the synced files on this computer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Back up %1 times</source>
+        <translation>Back up %1 times</translation>
+    </message>
+    <message>
+        <source>Sync files shared with me</source>
+        <translation>Sync files shared with me</translation>
+    </message>
+    <message>
+        <source>Automatic connection is disabled by your administrator.</source>
+        <translation>Automatic connection is disabled by your administrator.</translation>
+    </message>
+    <message>
+        <source>Completed the [ProductName] Setup Wizard</source>
+        <translation>Completed the [ProductName] Setup Wizard</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Once a day</translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view.</source>
+        <translation>Anyone with the link can view.</translation>
+    </message>
+    <message>
+        <source>Security warning</source>
+        <translation>Security warning</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Files with these names or extensions are not synced.</source>
+        <translation>Files with these names or extensions are not synced.</translation>
+    </message>
+    <message>
+        <source>Freed up space</source>
+        <translation>Freed up space</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>The server's certificate has changed.</source>
+        <translation>The server's certificate has changed.</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Folder name</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>The folder being backed up is on a drive that is not mounted.</source>
+        <translation>The folder being backed up is on a drive that is not mounted.</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code from your authenticator app.</source>
+        <translation>Please enter the verification code from your authenticator app.</translation>
+    </message>
+    <message>
+        <source>Protect the link with a password</source>
+        <translation>Protect the link with a password</translation>
+    </message>
+    <message>
+        <source>Remove [ProductName]</source>
+        <translation>Remove [ProductName]</translation>
+    </message>
+    <message>
+        <source>Shared with you</source>
+        <translation>Shared with you</translation>
+    </message>
+    <message>
+        <source>The backup server's certificate could not be verified.</source>
+        <translation>The backup server's certificate could not be verified.</translation>
+    </message>
+    <message>
+        <source>Advanced logging</source>
+        <translation>Advanced logging</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Recently changed files</source>
+        <translation>Recently changed files</translation>
+    </message>
+    <message>
+        <source>Add a file name</source>
+        <translation>Add a file name</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Browse versions</source>
+        <translation>Browse versions</translation>
+    </message>
+    <message>
+        <source>The backup is complete.</source>
+        <translation>The backup is complete.</translation>
+    </message>
+    <message>
+        <source>The logs are packed into one file that you can send to technical support.</source>
+        <translation>The logs are packed into one file that you can send to technical support.</translation>
+    </message>
+    <message>
+        <source>Too many failed attempts. Please try again later.</source>
+        <translation>Too many failed attempts. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Free up space by keeping files online only; they download again when you open them.</source>
+        <translation>Free up space by keeping files online only; they download again when you open them.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
+        <source>Open the NAS</source>
+        <translation>Open the NAS</translation>
+    </message>
+    <message>
+        <source>Sharing is on</source>
+        <translation>Sharing is on</translation>
+    </message>
+    <message>
+        <source>No permission on shared folder</source>
+        <translation>No permission on shared folder</translation>
+    </message>
+    <message>
+        <source>This folder is read-only.</source>
+        <translation>This folder is read-only.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
+        <translation>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</translation>
+    </message>
+    <message>
+        <source>The backup server's certificate has changed.</source>
+        <translation>The backup server's certificate has changed.</translation>
+    </message>
+    <message>
+        <source>Do not sync files whose names begin with a dot</source>
+        <translation>Do not sync files whose names begin with a dot</translation>
+    </message>
+    <message>
+        <source>Sync task</source>
+        <translation>Sync task</translation>
+    </message>
+    <message>
+        <source>Next %1 pages</source>
+        <translation>Next %1 pages</translation>
+    </message>
+    <message>
+        <source>Choose for each file whether it stays on this computer or online only.</source>
+        <translation>Choose for each file whether it stays on this computer or online only.</translation>
+    </message>
+    <message>
+        <source>Advanced logging records more detail to help technical support find problems.</source>
+        <translation>Advanced logging records more detail to help technical support find problems.</translation>
+    </message>
+    <message>
+        <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
+        <translation>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</translation>
+    </message>
+    <message>
+        <source>Updated files</source>
+        <translation>Updated files</translation>
+    </message>
+    <message>
+        <source>Setup mode</source>
+        <translation>Setup mode</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Stop Sharing</translation>
+    </message>
+    <message>
+        <source>Files larger than this size are not synced.</source>
+        <translation>Files larger than this size are not synced.</translation>
+    </message>
+    <message>
+        <source>Edit Connection</source>
+        <translation>Edit Connection</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
         <translation>Troubleshooting</translation>
     </message>
     <message>
-        <source>Timescale day</source>
-        <translation>Timescale day</translation>
+        <source>days</source>
+        <translation>days</translation>
     </message>
     <message>
-        <source>Msg startup</source>
-        <translation>Msg startup</translation>
+        <source>Start Vendane Ridod Client when I log in</source>
+        <translation>Start Vendane Ridod Client when I log in</translation>
     </message>
     <message>
-        <source>Tray upgrade</source>
-        <translation>Tray upgrade</translation>
+        <source>A new version is available</source>
+        <translation>A new version is available</translation>
     </message>
     <message>
-        <source>Bkp title quotafull</source>
-        <translation>Bkp title quotafull</translation>
+        <source>Quota full</source>
+        <translation>Quota full</translation>
     </message>
     <message>
-        <source>Tray request qsheet</source>
-        <translation>Tray request qsheet</translation>
+        <source>%1 requested access to a spreadsheet.</source>
+        <translation>%1 requested access to a spreadsheet.</translation>
     </message>
     <message>
-        <source>Wizard set sync folder title</source>
-        <translation>Wizard set sync folder title</translation>
+        <source>Applying settings...</source>
+        <translation>Applying settings...</translation>
     </message>
     <message>
-        <source>Manage setting applying</source>
-        <translation>Manage setting applying</translation>
+        <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
     </message>
     <message>
-        <source>Msi ready dlg text ridod</source>
-        <translation>Msi ready dlg text ridod</translation>
+        <source>Folders on this computer</source>
+        <translation>Folders on this computer</translation>
     </message>
     <message>
-        <source>Treedialog pcname desc</source>
-        <translation>Treedialog pcname desc</translation>
+        <source>Files in Use</source>
+        <translation>Files in Use</translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg title</source>
-        <translation>Msi filesinuse dlg title</translation>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
     </message>
     <message>
-        <source>Tutorial congrats</source>
-        <translation>Tutorial congrats</translation>
+        <source>More information</source>
+        <translation>More information</translation>
     </message>
     <message>
-        <source>Accessible info button</source>
-        <translation>Accessible info button</translation>
+        <source>Use a secure connection (SSL)</source>
+        <translation>Use a secure connection (SSL)</translation>
     </message>
     <message>
-        <source>Connection ssl</source>
-        <translation>Connection ssl</translation>
+        <source>Access denied</source>
+        <translation>Access denied</translation>
     </message>
     <message>
-        <source>Err user not allowed short</source>
-        <translation>Err user not allowed short</translation>
+        <source>Sharing is disabled for your account.</source>
+        <translation>Sharing is disabled for your account.</translation>
     </message>
     <message>
-        <source>Err user sharing disabled</source>
-        <translation>Err user sharing disabled</translation>
+        <source>Checking the password...</source>
+        <translation>Checking the password...</translation>
     </message>
     <message>
-        <source>Msg checkpass</source>
-        <translation>Msg checkpass</translation>
+        <source>Vendane Ridod</source>
+        <translation>Vendane Ridod</translation>
     </message>
     <message>
-        <source>Tray notification title</source>
-        <translation>Tray notification title</translation>
+        <source>Progress</source>
+        <translation>Progress</translation>
     </message>
     <message>
-        <source>Main queue column progress</source>
-        <translation>Main queue column progress</translation>
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
     <message>
-        <source>Tray exit</source>
-        <translation>Tray exit</translation>
+        <source>Relay connections are disabled on the server.</source>
+        <translation>Relay connections are disabled on the server.</translation>
     </message>
     <message>
-        <source>Main status connecting</source>
-        <translation>Main status connecting</translation>
+        <source>Add Task</source>
+        <translation>Add Task</translation>
     </message>
     <message>
-        <source>Err tunnel disabled</source>
-        <translation>Err tunnel disabled</translation>
+        <source>This folder is a mount point and cannot be synced.</source>
+        <translation>This folder is a mount point and cannot be synced.</translation>
     </message>
     <message>
-        <source>Session add btn</source>
-        <translation>Session add btn</translation>
+        <source>More tutorials</source>
+        <translation>More tutorials</translation>
     </message>
     <message>
-        <source>Tutorial ver2 p1 pic pc</source>
-        <translation>Tutorial ver2 p1 pic pc</translation>
+        <source>Quick mode</source>
+        <translation>Quick mode</translation>
     </message>
     <message>
-        <source>Msg folder mount point</source>
-        <translation>Msg folder mount point</translation>
+        <source>Change, repair, or remove installation</source>
+        <translation>Change, repair, or remove installation</translation>
     </message>
     <message>
-        <source>More tutorial</source>
-        <translation>More tutorial</translation>
+        <source>Renamed</source>
+        <translation>Renamed</translation>
     </message>
     <message>
-        <source>Wizard setup quick mode title</source>
-        <translation>Wizard setup quick mode title</translation>
+        <source>The file could not be downloaded.</source>
+        <translation>The file could not be downloaded.</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg title</source>
-        <translation>Msi maintenance dlg title</translation>
+        <source>Install [ProductName] on your computer</source>
+        <translation>Install [ProductName] on your computer</translation>
     </message>
     <message>
-        <source>History rename</source>
-        <translation>History rename</translation>
+        <source>%1 days ago</source>
+        <translation>%1 days ago</translation>
     </message>
     <message>
-        <source>Desc cannot download</source>
-        <translation>Desc cannot download</translation>
+        <source>New share</source>
+        <translation>New share</translation>
     </message>
     <message>
-        <source>Manage proxy tab name</source>
-        <translation>Manage proxy tab name</translation>
+        <source>Maybe Later</source>
+        <translation>Maybe Later</translation>
     </message>
     <message>
-        <source>Session resume btn</source>
-        <translation>Session resume btn</translation>
+        <source>Resume Connection</source>
+        <translation>Resume Connection</translation>
     </message>
     <message>
-        <source>Msi welcome dlg subtitle</source>
-        <translation>Msi welcome dlg subtitle</translation>
+        <source>Do not delete files on the server when they are deleted on this computer</source>
+        <translation>Do not delete files on the server when they are deleted on this computer</translation>
     </message>
     <message>
-        <source>Time day ago</source>
-        <translation>Time day ago</translation>
+        <source>Operation</source>
+        <translation>Operation</translation>
     </message>
     <message>
-        <source>Tray uptodate</source>
-        <translation>Tray uptodate</translation>
+        <source>The sync folder could not be found. It may have been moved or deleted.</source>
+        <translation>The sync folder could not be found. It may have been moved or deleted.</translation>
     </message>
     <message>
-        <source>Notify new share short</source>
-        <translation>Notify new share short</translation>
+        <source>Just now</source>
+        <translation>Just now</translation>
     </message>
     <message>
-        <source>Wizard shared with me enable later</source>
-        <translation>Wizard shared with me enable later</translation>
+        <source>Free Up Space</source>
+        <translation>Free Up Space</translation>
     </message>
     <message>
-        <source>Resume connection</source>
-        <translation>Resume connection</translation>
+        <source>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</source>
+        <translation>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</translation>
     </message>
     <message>
-        <source>Setting filter ignore local delete</source>
-        <translation>Setting filter ignore local delete</translation>
+        <source>The new language is used after you restart the client.</source>
+        <translation>The new language is used after you restart the client.</translation>
     </message>
     <message>
-        <source>History file</source>
-        <translation>History file</translation>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
     <message>
-        <source>Op operation</source>
-        <translation>Op operation</translation>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message>
-        <source>Cloud filter sync root missing</source>
-        <translation>Cloud filter sync root missing</translation>
+        <source>Finished</source>
+        <translation>Finished</translation>
     </message>
     <message>
-        <source>Time just now</source>
-        <translation>Time just now</translation>
+        <source>Search for NAS on the local network</source>
+        <translation>Search for NAS on the local network</translation>
     </message>
     <message>
-        <source>Context menu unpin</source>
-        <translation>Context menu unpin</translation>
+        <source>You have reached the maximum number of shared items.</source>
+        <translation>You have reached the maximum number of shared items.</translation>
     </message>
     <message>
-        <source>Err proto align ridod</source>
-        <translation>Err proto align ridod</translation>
+        <source>Upgrading the client...</source>
+        <translation>Upgrading the client...</translation>
     </message>
     <message>
-        <source>Msg language restart</source>
-        <translation>Msg language restart</translation>
-    </message>
-    <message>
-        <source>Manage option title</source>
-        <translation>Manage option title</translation>
-    </message>
-    <message>
-        <source>Btn back</source>
-        <translation>Btn back</translation>
-    </message>
-    <message>
-        <source>Msg finish</source>
-        <translation>Msg finish</translation>
-    </message>
-    <message>
-        <source>Wizard welcome title</source>
-        <translation>Wizard welcome title</translation>
-    </message>
-    <message>
-        <source>Local kx search</source>
-        <translation>Local kx search</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Open folder</translation>
-    </message>
-    <message>
-        <source>Err share limit</source>
-        <translation>Err share limit</translation>
-    </message>
-    <message>
-        <source>Wizard client upgrade</source>
-        <translation>Wizard client upgrade</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial description ridod</source>
-        <translation>Accessible tutorial description ridod</translation>
+        <source>An introduction to Vendane Ridod Client</source>
+        <translation>An introduction to Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
         <translation>Viewer</translation>
     </message>
     <message>
-        <source>Schedulebkp backup times unit</source>
-        <translation>Schedulebkp backup times unit</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>Msi button print</source>
-        <translation>Msi button print</translation>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
     <message>
-        <source>Title id</source>
-        <translation>Title id</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>History type</source>
-        <translation>History type</translation>
-    </message>
-    <message>
-        <source>Folder in use local sync</source>
-        <translation>Folder in use local sync</translation>
+        <source>This folder is already used by another sync task on this computer.</source>
+        <translation>This folder is already used by another sync task on this computer.</translation>
     </message>
     <message>
         <source>Commenter</source>
@@ -1880,2456 +1776,2040 @@
         <translation>Tuesday</translation>
     </message>
     <message>
-        <source>Background task</source>
-        <translation>Background task</translation>
+        <source>Background tasks</source>
+        <translation>Background tasks</translation>
     </message>
     <message>
-        <source>Month dec</source>
-        <translation>Month dec</translation>
+        <source>December</source>
+        <translation>December</translation>
     </message>
     <message>
-        <source>Msg download done</source>
-        <translation>Msg download done</translation>
+        <source>Removes [ProductName] from your computer.</source>
+        <translation>Removes [ProductName] from your computer.</translation>
     </message>
     <message>
-        <source>Size title</source>
-        <translation>Size title</translation>
+        <source>Next backup:</source>
+        <translation>Next backup:</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg remove text</source>
-        <translation>Msi maintenance dlg remove text</translation>
+        <source>You have not shared anything yet.</source>
+        <translation>You have not shared anything yet.</translation>
     </message>
     <message>
-        <source>Schedulebkp next backup time</source>
-        <translation>Schedulebkp next backup time</translation>
+        <source>Choose how the backup task runs.</source>
+        <translation>Choose how the backup task runs.</translation>
     </message>
     <message>
-        <source>Bkp summary tues</source>
-        <translation>Bkp summary tues</translation>
+        <source>The backup failed.</source>
+        <translation>The backup failed.</translation>
     </message>
     <message>
-        <source>Empty share</source>
-        <translation>Empty share</translation>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
     </message>
     <message>
-        <source>Schedulebkp choose mode description</source>
-        <translation>Schedulebkp choose mode description</translation>
+        <source>Are you sure you want to unlink this connection?</source>
+        <translation>Are you sure you want to unlink this connection?</translation>
     </message>
     <message>
-        <source>Msi maintenance welcome dlg title</source>
-        <translation>Msi maintenance welcome dlg title</translation>
+        <source>Open in File Manager</source>
+        <translation>Open in File Manager</translation>
     </message>
     <message>
-        <source>Err backup fail</source>
-        <translation>Err backup fail</translation>
+        <source>On-demand Sync is not available for this folder.</source>
+        <translation>On-demand Sync is not available for this folder.</translation>
     </message>
     <message>
-        <source>Title upgrade</source>
-        <translation>Title upgrade</translation>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
     <message>
-        <source>Connection unlink confirm</source>
-        <translation>Connection unlink confirm</translation>
+        <source>%1 of %2 used</source>
+        <translation>%1 of %2 used</translation>
     </message>
     <message>
-        <source>Btn open explorer</source>
-        <translation>Btn open explorer</translation>
+        <source>Connecting to Vendane Ridod...</source>
+        <translation>Connecting to Vendane Ridod...</translation>
     </message>
     <message>
-        <source>Setup on demand sync checkbox disabled desc</source>
-        <translation>Setup on demand sync checkbox disabled desc</translation>
+        <source>Last backup:</source>
+        <translation>Last backup:</translation>
     </message>
     <message>
-        <source>Wizard summary table account</source>
-        <translation>Wizard summary table account</translation>
-    </message>
-    <message>
-        <source>Used of quota</source>
-        <translation>Used of quota</translation>
-    </message>
-    <message>
-        <source>Wizard welcome mask desc ridod</source>
-        <translation>Wizard welcome mask desc ridod</translation>
-    </message>
-    <message>
-        <source>Schedulebkp last backup time</source>
-        <translation>Schedulebkp last backup time</translation>
-    </message>
-    <message>
-        <source>Setup connect to nas</source>
-        <translation>Setup connect to nas</translation>
+        <source>Connect to your NAS</source>
+        <translation>Connect to your NAS</translation>
     </message>
     <message>
         <source>Vendane Ridod Client</source>
         <translation>Vendane Ridod Client</translation>
     </message>
     <message>
-        <source>Wizard file streaming promotion desc</source>
-        <translation>Wizard file streaming promotion desc</translation>
+        <source>Keep files online and download them only when you need them.</source>
+        <translation>Keep files online and download them only when you need them.</translation>
     </message>
     <message>
-        <source>Err connection failed information</source>
-        <translation>Err connection failed information</translation>
+        <source>Unable to connect to the server. Check the address and your network connection.</source>
+        <translation>Unable to connect to the server. Check the address and your network connection.</translation>
     </message>
     <message>
-        <source>History time</source>
-        <translation>History time</translation>
+        <source>Temporary file, not backed up</source>
+        <translation>Temporary file, not backed up</translation>
     </message>
     <message>
-        <source>Backup temp file</source>
-        <translation>Backup temp file</translation>
+        <source>Your sync task is ready.</source>
+        <translation>Your sync task is ready.</translation>
     </message>
     <message>
-        <source>Quick mode finish page desc</source>
-        <translation>Quick mode finish page desc</translation>
+        <source>A link to this item cannot be shared.</source>
+        <translation>A link to this item cannot be shared.</translation>
     </message>
     <message>
-        <source>Main status pause</source>
-        <translation>Main status pause</translation>
+        <source>The verification code is not valid.</source>
+        <translation>The verification code is not valid.</translation>
     </message>
     <message>
-        <source>Desc cannot share link</source>
-        <translation>Desc cannot share link</translation>
+        <source>How do you want to finish?</source>
+        <translation>How do you want to finish?</translation>
     </message>
     <message>
-        <source>Err otp invalid</source>
-        <translation>Err otp invalid</translation>
+        <source>Keep files on the server when they are removed from this computer</source>
+        <translation>Keep files on the server when they are removed from this computer</translation>
     </message>
     <message>
-        <source>Msg finish way</source>
-        <translation>Msg finish way</translation>
+        <source>The proxy server requires a password</source>
+        <translation>The proxy server requires a password</translation>
     </message>
     <message>
-        <source>Dont remove server when local remove</source>
-        <translation>Dont remove server when local remove</translation>
+        <source>Weekdays</source>
+        <translation>Weekdays</translation>
     </message>
     <message>
-        <source>Manage proxy chk account</source>
-        <translation>Manage proxy chk account</translation>
+        <source>This folder is already the destination of a Vendane Ridod backup task.</source>
+        <translation>This folder is already the destination of a Vendane Ridod backup task.</translation>
     </message>
     <message>
-        <source>Schedulebkp weekdays</source>
-        <translation>Schedulebkp weekdays</translation>
+        <source>Double-click the icon to open the sync folder.</source>
+        <translation>Double-click the icon to open the sync folder.</translation>
     </message>
     <message>
-        <source>Wizard conflict backup warning ridod backup</source>
-        <translation>Wizard conflict backup warning ridod backup</translation>
+        <source>%1 requested access to a presentation.</source>
+        <translation>%1 requested access to a presentation.</translation>
     </message>
     <message>
-        <source>Title icon double clicked</source>
-        <translation>Title icon double clicked</translation>
+        <source>You only have read permission on this folder. Choose another one.</source>
+        <translation>You only have read permission on this folder. Choose another one.</translation>
     </message>
     <message>
-        <source>Tray request qslides</source>
-        <translation>Tray request qslides</translation>
+        <source>The download failed. Please check your network connection and try again.</source>
+        <translation>The download failed. Please check your network connection and try again.</translation>
     </message>
     <message>
-        <source>Wizard readonly sync folder warning</source>
-        <translation>Wizard readonly sync folder warning</translation>
+        <source>Detecting the connection mode...</source>
+        <translation>Detecting the connection mode...</translation>
     </message>
     <message>
-        <source>Msg download fail long</source>
-        <translation>Msg download fail long</translation>
+        <source>Vendane Ridod Client is ready to use.</source>
+        <translation>Vendane Ridod Client is ready to use.</translation>
     </message>
     <message>
-        <source>Conn mode reading</source>
-        <translation>Conn mode reading</translation>
+        <source>Can view and edit files through the application.</source>
+        <translation>Can view and edit files through the application.</translation>
     </message>
     <message>
-        <source>Tutorial congrats sub ridod</source>
-        <translation>Tutorial congrats sub ridod</translation>
-    </message>
-    <message>
-        <source>Connection password</source>
-        <translation>Connection password</translation>
-    </message>
-    <message>
-        <source>History keyword</source>
-        <translation>History keyword</translation>
-    </message>
-    <message>
-        <source>Perm app rw desc</source>
-        <translation>Perm app rw desc</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic local</source>
-        <translation>Tutorial ver2 p2 pic local</translation>
+        <source>Available on this device</source>
+        <translation>Available on this device</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <translation>Wednesday</translation>
     </message>
     <message>
-        <source>Accessible connected server</source>
-        <translation>Accessible connected server</translation>
+        <source>Connected server</source>
+        <translation>Connected server</translation>
     </message>
     <message>
-        <source>Backup err user not allowed</source>
-        <translation>Backup err user not allowed</translation>
+        <source>Backup not allowed</source>
+        <translation>Backup not allowed</translation>
     </message>
     <message>
-        <source>Invalid certificate err desc</source>
-        <translation>Invalid certificate err desc</translation>
+        <source>The server's certificate is not valid.</source>
+        <translation>The server's certificate is not valid.</translation>
     </message>
     <message>
-        <source>Auto shutdown confirm</source>
-        <translation>Auto shutdown confirm</translation>
+        <source>The computer will shut down when the backup is done. Continue?</source>
+        <translation>The computer will shut down when the backup is done. Continue?</translation>
     </message>
     <message>
-        <source>Backup err user privilege desc</source>
-        <translation>Backup err user privilege desc</translation>
+        <source>You do not have permission to back up to this destination.</source>
+        <translation>You do not have permission to back up to this destination.</translation>
     </message>
     <message>
-        <source>Tray kx change</source>
-        <translation>Tray kx change</translation>
+        <source>The NAS has changed</source>
+        <translation>The NAS has changed</translation>
     </message>
     <message>
-        <source>Msg error ridod</source>
-        <translation>Msg error ridod</translation>
+        <source>Vendane Ridod Client has encountered an error.</source>
+        <translation>Vendane Ridod Client has encountered an error.</translation>
     </message>
     <message>
-        <source>Filter from</source>
-        <translation>Filter from</translation>
+        <source>Open Sync Folder</source>
+        <translation>Open Sync Folder</translation>
     </message>
     <message>
-        <source>Quick mode open folder btn</source>
-        <translation>Quick mode open folder btn</translation>
-    </message>
-    <message>
-        <source>Err user not allowed</source>
-        <translation>Err user not allowed</translation>
+        <source>You are not allowed to use this service. Contact your administrator.</source>
+        <translation>You are not allowed to use this service. Contact your administrator.</translation>
     </message>
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <source>Status desc kx changed</source>
-        <translation>Status desc kx changed</translation>
+        <source>The connected NAS has changed.</source>
+        <translation>The connected NAS has changed.</translation>
     </message>
     <message>
-        <source>Wizard setup repeat warning desc</source>
-        <translation>Wizard setup repeat warning desc</translation>
+        <source>Choose another folder, or remove the other task first.</source>
+        <translation>Choose another folder, or remove the other task first.</translation>
     </message>
     <message>
-        <source>Advan setup wizard</source>
-        <translation>Advan setup wizard</translation>
+        <source>Advanced Setup</source>
+        <translation>Advanced Setup</translation>
     </message>
     <message>
-        <source>Err autoconn invalidid</source>
-        <translation>Err autoconn invalidid</translation>
+        <source>The setup key is not valid.</source>
+        <translation>The setup key is not valid.</translation>
     </message>
     <message>
-        <source>History to</source>
-        <translation>History to</translation>
+        <source>To</source>
+        <translation>To</translation>
     </message>
     <message>
-        <source>Accessible user</source>
-        <translation>Accessible user</translation>
+        <source>User</source>
+        <translation>User</translation>
     </message>
     <message>
-        <source>Msg share quotafull</source>
-        <translation>Msg share quotafull</translation>
+        <source>The shared folder's quota is full.</source>
+        <translation>The shared folder's quota is full.</translation>
     </message>
     <message>
-        <source>Title ssl enable</source>
-        <translation>Title ssl enable</translation>
+        <source>Secure connection</source>
+        <translation>Secure connection</translation>
     </message>
     <message>
-        <source>Backup err version client</source>
-        <translation>Backup err version client</translation>
+        <source>Your client version is too old for this backup server. Please upgrade the client.</source>
+        <translation>Your client version is too old for this backup server. Please upgrade the client.</translation>
     </message>
     <message>
-        <source>Main backup information desc</source>
-        <translation>Main backup information desc</translation>
+        <source>Back up information</source>
+        <translation>Back up information</translation>
     </message>
     <message>
-        <source>Wizard create misthaven folder</source>
-        <translation>Wizard create misthaven folder</translation>
+        <source>Create a MistHaven folder in your home folder</source>
+        <translation>Create a MistHaven folder in your home folder</translation>
     </message>
     <message>
-        <source>Time now</source>
-        <translation>Time now</translation>
+        <source>Now</source>
+        <translation>Now</translation>
     </message>
     <message>
-        <source>Filter yesterday</source>
-        <translation>Filter yesterday</translation>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
     </message>
     <message>
-        <source>Msi readyrepair dlg title</source>
-        <translation>Msi readyrepair dlg title</translation>
+        <source>Repair [ProductName]</source>
+        <translation>Repair [ProductName]</translation>
     </message>
     <message>
-        <source>Wizard shared with me desc</source>
-        <translation>Wizard shared with me desc</translation>
+        <source>Files that others share with you can be synced to this computer too.</source>
+        <translation>Files that others share with you can be synced to this computer too.</translation>
     </message>
     <message>
-        <source>File size limit tooltip krv</source>
-        <translation>File size limit tooltip krv</translation>
+        <source>Files larger than %1 MB cannot be uploaded to this server.</source>
+        <translation>Files larger than %1 MB cannot be uploaded to this server.</translation>
     </message>
     <message>
-        <source>Msg ssl change</source>
-        <translation>Msg ssl change</translation>
+        <source>The server's certificate has changed. Do you trust the new certificate?</source>
+        <translation>The server's certificate has changed. Do you trust the new certificate?</translation>
     </message>
     <message>
-        <source>Create sync task shared with me</source>
-        <translation>Create sync task shared with me</translation>
+        <source>File names and extensions</source>
+        <translation>File names and extensions</translation>
     </message>
     <message>
-        <source>Tray rename</source>
-        <translation>Tray rename</translation>
+        <source>The Vendane Ridod setup key is not valid.</source>
+        <translation>The Vendane Ridod setup key is not valid.</translation>
     </message>
     <message>
-        <source>Block file table title</source>
-        <translation>Block file table title</translation>
+        <source>Folders on the server</source>
+        <translation>Folders on the server</translation>
     </message>
     <message>
-        <source>Err autoconn invalidid ridod</source>
-        <translation>Err autoconn invalidid ridod</translation>
+        <source>:</source>
+        <translation>:</translation>
     </message>
     <message>
-        <source>Treedialog server desc</source>
-        <translation>Treedialog server desc</translation>
+        <source>The client could not be upgraded.</source>
+        <translation>The client could not be upgraded.</translation>
     </message>
     <message>
-        <source>Colon</source>
-        <translation>Colon</translation>
+        <source>Recently changed</source>
+        <translation>Recently changed</translation>
     </message>
     <message>
-        <source>Wizard client upgrade failed</source>
-        <translation>Wizard client upgrade failed</translation>
+        <source>Shared folder not mounted</source>
+        <translation>Shared folder not mounted</translation>
     </message>
     <message>
-        <source>Recently changed title</source>
-        <translation>Recently changed title</translation>
+        <source>Previous month</source>
+        <translation>Previous month</translation>
     </message>
     <message>
-        <source>Status desc ssl verify fail</source>
-        <translation>Status desc ssl verify fail</translation>
+        <source>A database error occurred.</source>
+        <translation>A database error occurred.</translation>
     </message>
     <message>
-        <source>Msi error dlg title</source>
-        <translation>Msi error dlg title</translation>
+        <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
+        <translation>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</translation>
     </message>
     <message>
-        <source>Bkp title err share not mounted</source>
-        <translation>Bkp title err share not mounted</translation>
+        <source>Please read the following license agreement carefully.</source>
+        <translation>Please read the following license agreement carefully.</translation>
     </message>
     <message>
-        <source>Accessible calendar prev month</source>
-        <translation>Accessible calendar prev month</translation>
+        <source>Your changes have not been saved. Leave anyway?</source>
+        <translation>Your changes have not been saved. Leave anyway?</translation>
     </message>
     <message>
-        <source>Err database</source>
-        <translation>Err database</translation>
+        <source>Local network</source>
+        <translation>Local network</translation>
     </message>
     <message>
-        <source>Msg progress</source>
-        <translation>Msg progress</translation>
+        <source>Date range</source>
+        <translation>Date range</translation>
     </message>
     <message>
-        <source>Nsis vendane ridod installed current</source>
-        <translation>Nsis vendane ridod installed current</translation>
+        <source>replied to your comment on</source>
+        <translation>replied to your comment on</translation>
     </message>
     <message>
-        <source>Msi eula dlg description</source>
-        <translation>Msi eula dlg description</translation>
+        <source>The server does not support this client version.</source>
+        <translation>The server does not support this client version.</translation>
     </message>
     <message>
-        <source>Confirm lostchange</source>
-        <translation>Confirm lostchange</translation>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
     <message>
-        <source>Conn mode lan</source>
-        <translation>Conn mode lan</translation>
+        <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
     </message>
     <message>
-        <source>History date range</source>
-        <translation>History date range</translation>
+        <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
+        <translation>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</translation>
     </message>
     <message>
-        <source>Del</source>
-        <translation>Del</translation>
+        <source>Allow downloads</source>
+        <translation>Allow downloads</translation>
     </message>
     <message>
-        <source>Notification page action comment reply</source>
-        <translation>Notification page action comment reply</translation>
+        <source>%1 replied to your comment.</source>
+        <translation>%1 replied to your comment.</translation>
     </message>
     <message>
-        <source>Err proto</source>
-        <translation>Err proto</translation>
+        <source>There is not enough free space on this computer for this folder.</source>
+        <translation>There is not enough free space on this computer for this folder.</translation>
     </message>
     <message>
-        <source>Loading</source>
-        <translation>Loading</translation>
+        <source>commented on</source>
+        <translation>commented on</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg description</source>
-        <translation>Msi maintenance dlg description</translation>
+        <source>Enter the address of the backup server and your account.</source>
+        <translation>Enter the address of the backup server and your account.</translation>
     </message>
     <message>
-        <source>Msi readyremove dlg text</source>
-        <translation>Msi readyremove dlg text</translation>
+        <source>The server does not report a storage quota.</source>
+        <translation>The server does not report a storage quota.</translation>
     </message>
     <message>
-        <source>Wizard finish pairing desc ridod</source>
-        <translation>Wizard finish pairing desc ridod</translation>
+        <source>Server folder</source>
+        <translation>Server folder</translation>
     </message>
     <message>
-        <source>Allow download</source>
-        <translation>Allow download</translation>
-    </message>
-    <message>
-        <source>Notification page comment reply</source>
-        <translation>Notification page comment reply</translation>
-    </message>
-    <message>
-        <source>Err share mountpt short</source>
-        <translation>Err share mountpt short</translation>
-    </message>
-    <message>
-        <source>Wizard shared with me title</source>
-        <translation>Wizard shared with me title</translation>
-    </message>
-    <message>
-        <source>Wizard diskfull sync folder warning</source>
-        <translation>Wizard diskfull sync folder warning</translation>
-    </message>
-    <message>
-        <source>Notification page action comment</source>
-        <translation>Notification page action comment</translation>
-    </message>
-    <message>
-        <source>Bkp wizard connection setting desc</source>
-        <translation>Bkp wizard connection setting desc</translation>
-    </message>
-    <message>
-        <source>Quota not support</source>
-        <translation>Quota not support</translation>
-    </message>
-    <message>
-        <source>Wizard summary table remote title</source>
-        <translation>Wizard summary table remote title</translation>
-    </message>
-    <message>
-        <source>Col create time</source>
-        <translation>Col create time</translation>
-    </message>
-    <message>
-        <source>Setting tab connection</source>
-        <translation>Setting tab connection</translation>
-    </message>
-    <message>
-        <source>Main desc processing count</source>
-        <translation>Main desc processing count</translation>
-    </message>
-    <message>
-        <source>Quick mode finish page more detail</source>
-        <translation>Quick mode finish page more detail</translation>
-    </message>
-    <message>
-        <source>Err diskfull</source>
-        <translation>Err diskfull</translation>
-    </message>
-    <message>
-        <source>Tray request file</source>
-        <translation>Tray request file</translation>
-    </message>
-    <message>
-        <source>Timescale month</source>
-        <translation>Timescale month</translation>
-    </message>
-    <message>
-        <source>Manage share local syncfolder</source>
-        <translation>Manage share local syncfolder</translation>
-    </message>
-    <message>
-        <source>Status desc version short</source>
-        <translation>Status desc version short</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg description</source>
-        <translation>Msi filesinuse dlg description</translation>
-    </message>
-    <message>
-        <source>Msg network ridod watch</source>
-        <translation>Msg network ridod watch</translation>
-    </message>
-    <message>
-        <source>Wizard file streaming promotion title</source>
-        <translation>Wizard file streaming promotion title</translation>
-    </message>
-    <message>
-        <source>Got it</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>History download</source>
-        <translation>History download</translation>
-    </message>
-    <message>
-        <source>Btn continue</source>
-        <translation>Btn continue</translation>
-    </message>
-    <message>
-        <source>Bkp summary sun</source>
-        <translation>Bkp summary sun</translation>
-    </message>
-    <message>
-        <source>Err full short</source>
-        <translation>Err full short</translation>
-    </message>
-    <message>
-        <source>History folder</source>
-        <translation>History folder</translation>
-    </message>
-    <message>
-        <source>Setup select task sync desc</source>
-        <translation>Setup select task sync desc</translation>
-    </message>
-    <message>
-        <source>Wizard setup advan mode desc</source>
-        <translation>Wizard setup advan mode desc</translation>
-    </message>
-    <message>
-        <source>Title folder readonly</source>
-        <translation>Title folder readonly</translation>
-    </message>
-    <message>
-        <source>Wizard sync folder new session</source>
-        <translation>Wizard sync folder new session</translation>
-    </message>
-    <message>
-        <source>Tray syncing file cnt</source>
-        <translation>Tray syncing file cnt</translation>
-    </message>
-    <message>
-        <source>Wizard welcome footer info ridod</source>
-        <translation>Wizard welcome footer info ridod</translation>
-    </message>
-    <message>
-        <source>Tutorial fourth desc</source>
-        <translation>Tutorial fourth desc</translation>
-    </message>
-    <message>
-        <source>Privacy setting</source>
-        <translation>Privacy setting</translation>
-    </message>
-    <message>
-        <source>Try syncing</source>
-        <translation>Try syncing</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Shared with me tab enable checkbox desc</source>
-        <translation>Shared with me tab enable checkbox desc</translation>
-    </message>
-    <message>
-        <source>History search</source>
-        <translation>History search</translation>
-    </message>
-    <message>
-        <source>Wizard sync folder new nas</source>
-        <translation>Wizard sync folder new nas</translation>
-    </message>
-    <message>
-        <source>Share invite</source>
-        <translation>Share invite</translation>
-    </message>
-    <message>
-        <source>Language default</source>
-        <translation>Language default</translation>
-    </message>
-    <message>
-        <source>Err syncfolder not mounted</source>
-        <translation>Err syncfolder not mounted</translation>
-    </message>
-    <message>
-        <source>Status desc errversion server</source>
-        <translation>Status desc errversion server</translation>
-    </message>
-    <message>
-        <source>Backup chooser have fakenode</source>
-        <translation>Backup chooser have fakenode</translation>
-    </message>
-    <message>
-        <source>Main desc processing count s</source>
-        <translation>Main desc processing count s</translation>
-    </message>
-    <message>
-        <source>Accessible title filter setting</source>
-        <translation>Accessible title filter setting</translation>
-    </message>
-    <message>
-        <source>Accessible title settings</source>
-        <translation>Accessible title settings</translation>
-    </message>
-    <message>
-        <source>One way download</source>
-        <translation>One way download</translation>
-    </message>
-    <message>
-        <source>Notification page open in portal</source>
-        <translation>Notification page open in portal</translation>
-    </message>
-    <message>
-        <source>Context menu resume folder</source>
-        <translation>Context menu resume folder</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 1 ridod</source>
-        <translation>Accessible tutorial 1 ridod</translation>
-    </message>
-    <message>
-        <source>Progress preparing</source>
-        <translation>Progress preparing</translation>
-    </message>
-    <message>
-        <source>Op clean</source>
-        <translation>Op clean</translation>
-    </message>
-    <message>
-        <source>Conflict policy compare mtime</source>
-        <translation>Conflict policy compare mtime</translation>
-    </message>
-    <message>
-        <source>Open ridod web portal</source>
-        <translation>Open ridod web portal</translation>
-    </message>
-    <message>
-        <source>Err auth short</source>
-        <translation>Err auth short</translation>
-    </message>
-    <message>
-        <source>Storage tab</source>
-        <translation>Storage tab</translation>
-    </message>
-    <message>
-        <source>Title name</source>
-        <translation>Title name</translation>
-    </message>
-    <message>
-        <source>Col file status</source>
-        <translation>Col file status</translation>
-    </message>
-    <message>
-        <source>Some reach limit</source>
-        <translation>Some reach limit</translation>
-    </message>
-    <message>
-        <source>Msi ready dlg sync and backup text</source>
-        <translation>Msi ready dlg sync and backup text</translation>
-    </message>
-    <message>
-        <source>Msg seldir</source>
-        <translation>Msg seldir</translation>
-    </message>
-    <message>
-        <source>Wizard task select backup title</source>
-        <translation>Wizard task select backup title</translation>
-    </message>
-    <message>
-        <source>Btn pause</source>
-        <translation>Btn pause</translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg description1</source>
-        <translation>Msi userexit dlg description1</translation>
-    </message>
-    <message>
-        <source>Tray updating</source>
-        <translation>Tray updating</translation>
-    </message>
-    <message>
-        <source>Wizard user different warning</source>
-        <translation>Wizard user different warning</translation>
-    </message>
-    <message>
-        <source>Enable password</source>
-        <translation>Enable password</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>Schedulebkp auto shutdown</source>
-        <translation>Schedulebkp auto shutdown</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule last run time</source>
-        <translation>Schedulebkp backup schedule last run time</translation>
-    </message>
-    <message>
-        <source>Common share</source>
-        <translation>Common share</translation>
-    </message>
-    <message>
-        <source>Msi button yes</source>
-        <translation>Msi button yes</translation>
-    </message>
-    <message>
-        <source>Desc cannot list version</source>
-        <translation>Desc cannot list version</translation>
-    </message>
-    <message>
-        <source>Advance share title</source>
-        <translation>Advance share title</translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed newer ridod</source>
-        <translation>Nsis misthaven installed newer ridod</translation>
-    </message>
-    <message>
-        <source>On demand sync promotion tray desc</source>
-        <translation>On demand sync promotion tray desc</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg repair tooltip</source>
-        <translation>Msi maintenance dlg repair tooltip</translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg title</source>
-        <translation>Msi userexit dlg title</translation>
-    </message>
-    <message>
-        <source>Export log content os info desc</source>
-        <translation>Export log content os info desc</translation>
-    </message>
-    <message>
-        <source>Msg no such directory</source>
-        <translation>Msg no such directory</translation>
-    </message>
-    <message>
-        <source>Accessible create sync task desc</source>
-        <translation>Accessible create sync task desc</translation>
-    </message>
-    <message>
-        <source>Title status info</source>
-        <translation>Title status info</translation>
-    </message>
-    <message>
-        <source>Share enable remove msg</source>
-        <translation>Share enable remove msg</translation>
-    </message>
-    <message>
-        <source>Bkp summary fri</source>
-        <translation>Bkp summary fri</translation>
-    </message>
-    <message>
-        <source>Manage option enable startup</source>
-        <translation>Manage option enable startup</translation>
-    </message>
-    <message>
-        <source>Msg summary</source>
-        <translation>Msg summary</translation>
-    </message>
-    <message>
-        <source>Tray upload</source>
-        <translation>Tray upload</translation>
-    </message>
-    <message>
-        <source>Schedulebkp do missing backup tooltip</source>
-        <translation>Schedulebkp do missing backup tooltip</translation>
-    </message>
-    <message>
-        <source>Msi eula dlg subtitle</source>
-        <translation>Msi eula dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Notification request access office template</source>
-        <translation>Notification request access office template</translation>
-    </message>
-    <message>
-        <source>Folder chooser not select desc</source>
-        <translation>Folder chooser not select desc</translation>
-    </message>
-    <message>
-        <source>Main queue preparing</source>
-        <translation>Main queue preparing</translation>
-    </message>
-    <message>
-        <source>Use quick connect</source>
-        <translation>Use quick connect</translation>
-    </message>
-    <message>
-        <source>Month jun</source>
-        <translation>Month jun</translation>
-    </message>
-    <message>
-        <source>Col id</source>
-        <translation>Col id</translation>
-    </message>
-    <message>
-        <source>General setting show tutorial</source>
-        <translation>General setting show tutorial</translation>
-    </message>
-    <message>
-        <source>Msg about</source>
-        <translation>Msg about</translation>
-    </message>
-    <message>
-        <source>Invalid time</source>
-        <translation>Invalid time</translation>
-    </message>
-    <message>
-        <source>Err sharing disabled contact admin</source>
-        <translation>Err sharing disabled contact admin</translation>
-    </message>
-    <message>
-        <source>History delete</source>
-        <translation>History delete</translation>
-    </message>
-    <message>
-        <source>Title chart local</source>
-        <translation>Title chart local</translation>
-    </message>
-    <message>
-        <source>Tutorial third desc</source>
-        <translation>Tutorial third desc</translation>
-    </message>
-    <message>
-        <source>Home folder</source>
-        <translation>Home folder</translation>
-    </message>
-    <message>
-        <source>Tray about</source>
-        <translation>Tray about</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Perm organizer</source>
-        <translation>Perm organizer</translation>
-    </message>
-    <message>
-        <source>Create sync task shared with me desc</source>
-        <translation>Create sync task shared with me desc</translation>
-    </message>
-    <message>
-        <source>Msg welcome</source>
-        <translation>Msg welcome</translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed newer</source>
-        <translation>Nsis misthaven installed newer</translation>
-    </message>
-    <message>
-        <source>Bkp desc local folder miss</source>
-        <translation>Bkp desc local folder miss</translation>
-    </message>
-    <message>
-        <source>Title folder nonempty</source>
-        <translation>Title folder nonempty</translation>
-    </message>
-    <message>
-        <source>Col time</source>
-        <translation>Col time</translation>
-    </message>
-    <message>
-        <source>Nsis vendane ridod installed newer</source>
-        <translation>Nsis vendane ridod installed newer</translation>
-    </message>
-    <message>
-        <source>Main task setting</source>
-        <translation>Main task setting</translation>
-    </message>
-    <message>
-        <source>Manage sync tab name</source>
-        <translation>Manage sync tab name</translation>
-    </message>
-    <message>
-        <source>Backup err auth</source>
-        <translation>Backup err auth</translation>
-    </message>
-    <message>
-        <source>Msg loading</source>
-        <translation>Msg loading</translation>
-    </message>
-    <message>
-        <source>Title conn mode</source>
-        <translation>Title conn mode</translation>
-    </message>
-    <message>
-        <source>Msg download aborted</source>
-        <translation>Msg download aborted</translation>
-    </message>
-    <message>
-        <source>Filter date range</source>
-        <translation>Filter date range</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial description</source>
-        <translation>Accessible tutorial description</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change tooltip</source>
-        <translation>Msi maintenance dlg change tooltip</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>History local rename</source>
-        <translation>History local rename</translation>
-    </message>
-    <message>
-        <source>Month may</source>
-        <translation>Month may</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup mode</source>
-        <translation>Schedulebkp backup mode</translation>
-    </message>
-    <message>
-        <source>Privacy statements</source>
-        <translation>Privacy statements</translation>
-    </message>
-    <message>
-        <source>Bkp desc msg share quotafull</source>
-        <translation>Bkp desc msg share quotafull</translation>
-    </message>
-    <message>
-        <source>Setting filter table desc</source>
-        <translation>Setting filter table desc</translation>
-    </message>
-    <message>
-        <source>Block file name label</source>
-        <translation>Block file name label</translation>
-    </message>
-    <message>
-        <source>Wizard auth error warning</source>
-        <translation>Wizard auth error warning</translation>
-    </message>
-    <message>
-        <source>Wizard new sync folder desc</source>
-        <translation>Wizard new sync folder desc</translation>
-    </message>
-    <message>
-        <source>Notification tab</source>
-        <translation>Notification tab</translation>
-    </message>
-    <message>
-        <source>Msg err offline</source>
-        <translation>Msg err offline</translation>
-    </message>
-    <message>
-        <source>Backup err version client ridod</source>
-        <translation>Backup err version client ridod</translation>
-    </message>
-    <message>
-        <source>Main backup task</source>
-        <translation>Main backup task</translation>
-    </message>
-    <message>
-        <source>Tutorial second title</source>
-        <translation>Tutorial second title</translation>
-    </message>
-    <message>
-        <source>Btn setup</source>
-        <translation>Btn setup</translation>
-    </message>
-    <message>
-        <source>Main sync task</source>
-        <translation>Main sync task</translation>
-    </message>
-    <message>
-        <source>Backup chooser no folder selected</source>
-        <translation>Backup chooser no folder selected</translation>
-    </message>
-    <message>
-        <source>Time hour ago</source>
-        <translation>Time hour ago</translation>
-    </message>
-    <message>
-        <source>Connection error desc</source>
-        <translation>Connection error desc</translation>
-    </message>
-    <message>
-        <source>Invalid client ver desc</source>
-        <translation>Invalid client ver desc</translation>
-    </message>
-    <message>
-        <source>Msg upgrading</source>
-        <translation>Msg upgrading</translation>
-    </message>
-    <message>
-        <source>Wizard welcome footer info</source>
-        <translation>Wizard welcome footer info</translation>
-    </message>
-    <message>
-        <source>Export log content client log desc</source>
-        <translation>Export log content client log desc</translation>
-    </message>
-    <message>
-        <source>Kx widget connection error</source>
-        <translation>Kx widget connection error</translation>
-    </message>
-    <message>
-        <source>Session unlink btn</source>
-        <translation>Session unlink btn</translation>
-    </message>
-    <message>
-        <source>Bkp desc err user home disabled</source>
-        <translation>Bkp desc err user home disabled</translation>
-    </message>
-    <message>
-        <source>Sync welcome desc</source>
-        <translation>Sync welcome desc</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule freq</source>
-        <translation>Schedulebkp backup schedule freq</translation>
-    </message>
-    <message>
-        <source>Col computer name</source>
-        <translation>Col computer name</translation>
-    </message>
-    <message>
-        <source>Msg localdiskfull</source>
-        <translation>Msg localdiskfull</translation>
-    </message>
-    <message>
-        <source>History no data</source>
-        <translation>History no data</translation>
-    </message>
-    <message>
-        <source>Management proxy apply btn</source>
-        <translation>Management proxy apply btn</translation>
-    </message>
-    <message>
-        <source>Msi ready dlg title</source>
-        <translation>Msi ready dlg title</translation>
-    </message>
-    <message>
-        <source>App name ridod</source>
-        <translation>App name ridod</translation>
-    </message>
-    <message>
-        <source>Accessible tray notification tab</source>
-        <translation>Accessible tray notification tab</translation>
-    </message>
-    <message>
-        <source>Btn merge</source>
-        <translation>Btn merge</translation>
-    </message>
-    <message>
-        <source>Err zelnx file sharing</source>
-        <translation>Err zelnx file sharing</translation>
-    </message>
-    <message>
-        <source>Msg test username fail</source>
-        <translation>Msg test username fail</translation>
-    </message>
-    <message>
-        <source>Msi ready dlg description</source>
-        <translation>Msi ready dlg description</translation>
-    </message>
-    <message>
-        <source>Msg info</source>
-        <translation>Msg info</translation>
-    </message>
-    <message>
-        <source>Filter search</source>
-        <translation>Filter search</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule last end time</source>
-        <translation>Schedulebkp backup schedule last end time</translation>
-    </message>
-    <message>
-        <source>Pause connection</source>
-        <translation>Pause connection</translation>
-    </message>
-    <message>
-        <source>Unlink connection</source>
-        <translation>Unlink connection</translation>
-    </message>
-    <message>
-        <source>Accessible copy share link</source>
-        <translation>Accessible copy share link</translation>
-    </message>
-    <message>
-        <source>Backup task create</source>
-        <translation>Backup task create</translation>
-    </message>
-    <message>
-        <source>Remove btn</source>
-        <translation>Remove btn</translation>
-    </message>
-    <message>
-        <source>Accessible conn list</source>
-        <translation>Accessible conn list</translation>
-    </message>
-    <message>
-        <source>Btn change</source>
-        <translation>Btn change</translation>
-    </message>
-    <message>
-        <source>Wizard access deny sync folder warning</source>
-        <translation>Wizard access deny sync folder warning</translation>
-    </message>
-    <message>
-        <source>Manage setting not save</source>
-        <translation>Manage setting not save</translation>
-    </message>
-    <message>
-        <source>Setting option language default</source>
-        <translation>Setting option language default</translation>
-    </message>
-    <message>
-        <source>Manage proxy chk manual</source>
-        <translation>Manage proxy chk manual</translation>
-    </message>
-    <message>
-        <source>Bkp title err syncfolder not mounted</source>
-        <translation>Bkp title err syncfolder not mounted</translation>
-    </message>
-    <message>
-        <source>Directory link</source>
-        <translation>Directory link</translation>
-    </message>
-    <message>
-        <source>Err shareitem delete</source>
-        <translation>Err shareitem delete</translation>
-    </message>
-    <message>
-        <source>Month aug</source>
-        <translation>Month aug</translation>
-    </message>
-    <message>
-        <source>Context menu filter folders</source>
-        <translation>Context menu filter folders</translation>
-    </message>
-    <message>
-        <source>Op restore</source>
-        <translation>Op restore</translation>
-    </message>
-    <message>
-        <source>Download only</source>
-        <translation>Download only</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule run on</source>
-        <translation>Schedulebkp backup schedule run on</translation>
-    </message>
-    <message>
-        <source>Wizard create shared with me folder</source>
-        <translation>Wizard create shared with me folder</translation>
-    </message>
-    <message>
-        <source>Msg error</source>
-        <translation>Msg error</translation>
-    </message>
-    <message>
-        <source>Schedulebkp realtime backup</source>
-        <translation>Schedulebkp realtime backup</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Col file action</source>
-        <translation>Col file action</translation>
-    </message>
-    <message>
-        <source>Bkp summary thur</source>
-        <translation>Bkp summary thur</translation>
-    </message>
-    <message>
-        <source>Msg sub slogan</source>
-        <translation>Msg sub slogan</translation>
-    </message>
-    <message>
-        <source>Wizard setup repeat warning title</source>
-        <translation>Wizard setup repeat warning title</translation>
-    </message>
-    <message>
-        <source>Month jan</source>
-        <translation>Month jan</translation>
-    </message>
-    <message>
-        <source>Bkp title diskfull</source>
-        <translation>Bkp title diskfull</translation>
-    </message>
-    <message>
-        <source>Main desc last upload</source>
-        <translation>Main desc last upload</translation>
-    </message>
-    <message>
-        <source>Tray populated</source>
-        <translation>Tray populated</translation>
-    </message>
-    <message>
-        <source>Op date time</source>
-        <translation>Op date time</translation>
-    </message>
-    <message>
-        <source>Title ip detail</source>
-        <translation>Title ip detail</translation>
-    </message>
-    <message>
-        <source>Editor</source>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <source>Time minute ago</source>
-        <translation>Time minute ago</translation>
-    </message>
-    <message>
-        <source>Tray delete</source>
-        <translation>Tray delete</translation>
-    </message>
-    <message>
-        <source>Tray share qsheet</source>
-        <translation>Tray share qsheet</translation>
-    </message>
-    <message>
-        <source>Wizard network err sync folder warning</source>
-        <translation>Wizard network err sync folder warning</translation>
-    </message>
-    <message>
-        <source>Wizard ssl change sync folder warning</source>
-        <translation>Wizard ssl change sync folder warning</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 1</source>
-        <translation>Accessible tutorial 1</translation>
-    </message>
-    <message>
-        <source>Adv log info</source>
-        <translation>Adv log info</translation>
-    </message>
-    <message>
-        <source>Status desc quotafull</source>
-        <translation>Status desc quotafull</translation>
-    </message>
-    <message>
-        <source>One way sync download from server ridod</source>
-        <translation>One way sync download from server ridod</translation>
-    </message>
-    <message>
-        <source>Err abnormal desc</source>
-        <translation>Err abnormal desc</translation>
-    </message>
-    <message>
-        <source>History placeholder dehydrate</source>
-        <translation>History placeholder dehydrate</translation>
-    </message>
-    <message>
-        <source>Share user group</source>
-        <translation>Share user group</translation>
-    </message>
-    <message>
-        <source>Msi button no</source>
-        <translation>Msi button no</translation>
+        <source>Created</source>
+        <translation>Created</translation>
     </message>
     <message>
         <source>Connection</source>
         <translation>Connection</translation>
     </message>
     <message>
-        <source>Sharing apply and copy button</source>
-        <translation>Sharing apply and copy button</translation>
+        <source>Processing %1 files...</source>
+        <translation>Processing %1 files...</translation>
     </message>
     <message>
-        <source>Schedulebkp backup schedule cust days</source>
-        <translation>Schedulebkp backup schedule cust days</translation>
+        <source>You can change these settings at any time in the client settings.</source>
+        <translation>You can change these settings at any time in the client settings.</translation>
     </message>
     <message>
-        <source>Msi maintenance dlg remove tooltip</source>
-        <translation>Msi maintenance dlg remove tooltip</translation>
+        <source>%1 requested access to a file.</source>
+        <translation>%1 requested access to a file.</translation>
     </message>
     <message>
-        <source>Wizard task select sync desc</source>
-        <translation>Wizard task select sync desc</translation>
+        <source>months</source>
+        <translation>months</translation>
     </message>
     <message>
-        <source>Wizard invalid sync folder warning</source>
-        <translation>Wizard invalid sync folder warning</translation>
+        <source>Local sync folder</source>
+        <translation>Local sync folder</translation>
     </message>
     <message>
-        <source>Month oct</source>
-        <translation>Month oct</translation>
+        <source>Last page</source>
+        <translation>Last page</translation>
     </message>
     <message>
-        <source>Err share perm short</source>
-        <translation>Err share perm short</translation>
+        <source>Vendane Ridod is waiting for the network to come back...</source>
+        <translation>Vendane Ridod is waiting for the network to come back...</translation>
     </message>
     <message>
-        <source>Manage share tab name</source>
-        <translation>Manage share tab name</translation>
+        <source>Save space with On-demand Sync</source>
+        <translation>Save space with On-demand Sync</translation>
     </message>
     <message>
-        <source>Tray relink</source>
-        <translation>Tray relink</translation>
+        <source>Got it</source>
+        <translation>Got it</translation>
     </message>
     <message>
-        <source>Err network</source>
-        <translation>Err network</translation>
-    </message>
-    <message>
-        <source>Action unlink</source>
-        <translation>Action unlink</translation>
-    </message>
-    <message>
-        <source>Msg connectsucc</source>
-        <translation>Msg connectsucc</translation>
-    </message>
-    <message>
-        <source>Type folder</source>
-        <translation>Type folder</translation>
-    </message>
-    <message>
-        <source>Backup chooser choose source</source>
-        <translation>Backup chooser choose source</translation>
-    </message>
-    <message>
-        <source>File selective sync</source>
-        <translation>File selective sync</translation>
-    </message>
-    <message>
-        <source>Connection unlinking</source>
-        <translation>Connection unlinking</translation>
-    </message>
-    <message>
-        <source>Backup err ip not allowed</source>
-        <translation>Backup err ip not allowed</translation>
-    </message>
-    <message>
-        <source>File ext label</source>
-        <translation>File ext label</translation>
-    </message>
-    <message>
-        <source>Main status syncing</source>
-        <translation>Main status syncing</translation>
-    </message>
-    <message>
-        <source>Err disconn</source>
-        <translation>Err disconn</translation>
-    </message>
-    <message>
-        <source>Perm limit desc</source>
-        <translation>Perm limit desc</translation>
-    </message>
-    <message>
-        <source>Backup rule desc</source>
-        <translation>Backup rule desc</translation>
-    </message>
-    <message>
-        <source>%1 is initializing...</source>
-        <translation>%1 is initializing...</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Monday</translation>
-    </message>
-    <message>
-        <source>Read only tooltip ridod</source>
-        <translation>Read only tooltip ridod</translation>
-    </message>
-    <message>
-        <source>Tray current syncing</source>
-        <translation>Tray current syncing</translation>
-    </message>
-    <message>
-        <source>Err restore filter wrong</source>
-        <translation>Err restore filter wrong</translation>
-    </message>
-    <message>
-        <source>History reset</source>
-        <translation>History reset</translation>
-    </message>
-    <message>
-        <source>Wizard connection tonas title</source>
-        <translation>Wizard connection tonas title</translation>
-    </message>
-    <message>
-        <source>Msg mergefolder</source>
-        <translation>Msg mergefolder</translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg closenone</source>
-        <translation>Msi filesinuse dlg closenone</translation>
-    </message>
-    <message>
-        <source>Reach personal quota limit</source>
-        <translation>Reach personal quota limit</translation>
-    </message>
-    <message>
-        <source>Btn start now</source>
-        <translation>Btn start now</translation>
-    </message>
-    <message>
-        <source>Authentication err desc</source>
-        <translation>Authentication err desc</translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup task warning</source>
-        <translation>Wizard conflict backup task warning</translation>
-    </message>
-    <message>
-        <source>Selective sync loading</source>
-        <translation>Selective sync loading</translation>
-    </message>
-    <message>
-        <source>Filter label text</source>
-        <translation>Filter label text</translation>
-    </message>
-    <message>
-        <source>Msi progress dlg subtitle</source>
-        <translation>Msi progress dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Manage share change folder</source>
-        <translation>Manage share change folder</translation>
-    </message>
-    <message>
-        <source>Msi progress dlg title</source>
-        <translation>Msi progress dlg title</translation>
-    </message>
-    <message>
-        <source>Err otp enforced</source>
-        <translation>Err otp enforced</translation>
-    </message>
-    <message>
-        <source>Remove link confirm desc</source>
-        <translation>Remove link confirm desc</translation>
-    </message>
-    <message>
-        <source>Schedulebkp manual backup desc</source>
-        <translation>Schedulebkp manual backup desc</translation>
-    </message>
-    <message>
-        <source>Wizard remote not mounted</source>
-        <translation>Wizard remote not mounted</translation>
-    </message>
-    <message>
-        <source>Btn ssl continue</source>
-        <translation>Btn ssl continue</translation>
-    </message>
-    <message>
-        <source>Export log title</source>
-        <translation>Export log title</translation>
-    </message>
-    <message>
-        <source>First page sync start</source>
-        <translation>First page sync start</translation>
-    </message>
-    <message>
-        <source>Err user info unavailable</source>
-        <translation>Err user info unavailable</translation>
-    </message>
-    <message>
-        <source>Bkp summary sat</source>
-        <translation>Bkp summary sat</translation>
-    </message>
-    <message>
-        <source>Msg share bubble suffix</source>
-        <translation>Msg share bubble suffix</translation>
-    </message>
-    <message>
-        <source>One way sync download</source>
-        <translation>One way sync download</translation>
-    </message>
-    <message>
-        <source>Enable on demand sync</source>
-        <translation>Enable on demand sync</translation>
-    </message>
-    <message>
-        <source>Sol name ridod</source>
-        <translation>Sol name ridod</translation>
-    </message>
-    <message>
-        <source>Manage option merge mode</source>
-        <translation>Manage option merge mode</translation>
-    </message>
-    <message>
-        <source>Black list btn</source>
-        <translation>Black list btn</translation>
-    </message>
-    <message>
-        <source>Open main app</source>
-        <translation>Open main app</translation>
-    </message>
-    <message>
-        <source>Ridod backup server version not support</source>
-        <translation>Ridod backup server version not support</translation>
-    </message>
-    <message>
-        <source>Error zero version</source>
-        <translation>Error zero version</translation>
-    </message>
-    <message>
-        <source>Enable protection sharing</source>
-        <translation>Enable protection sharing</translation>
-    </message>
-    <message>
-        <source>Err remote not mounted</source>
-        <translation>Err remote not mounted</translation>
-    </message>
-    <message>
-        <source>Month apr</source>
-        <translation>Month apr</translation>
-    </message>
-    <message>
-        <source>Manage option enable startup ridod</source>
-        <translation>Manage option enable startup ridod</translation>
-    </message>
-    <message>
-        <source>Label locked file</source>
-        <translation>Label locked file</translation>
-    </message>
-    <message>
-        <source>Almost done local</source>
-        <translation>Almost done local</translation>
-    </message>
-    <message>
-        <source>Wizard setup repeat warning2</source>
-        <translation>Wizard setup repeat warning2</translation>
-    </message>
-    <message>
-        <source>Schedulebkp scheduled backup desc</source>
-        <translation>Schedulebkp scheduled backup desc</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>Err version client ridod</source>
-        <translation>Err version client ridod</translation>
-    </message>
-    <message>
-        <source>Sync temp file</source>
-        <translation>Sync temp file</translation>
-    </message>
-    <message>
-        <source>History all event</source>
-        <translation>History all event</translation>
-    </message>
-    <message>
-        <source>Invalid software ver desc</source>
-        <translation>Invalid software ver desc</translation>
-    </message>
-    <message>
-        <source>Month mar</source>
-        <translation>Month mar</translation>
-    </message>
-    <message>
-        <source>Err invalid port number</source>
-        <translation>Err invalid port number</translation>
-    </message>
-    <message>
-        <source>Wizard task select sync title</source>
-        <translation>Wizard task select sync title</translation>
-    </message>
-    <message>
-        <source>Tray resume</source>
-        <translation>Tray resume</translation>
-    </message>
-    <message>
-        <source>Tray status linking</source>
-        <translation>Tray status linking</translation>
-    </message>
-    <message>
-        <source>Status desc diskfull</source>
-        <translation>Status desc diskfull</translation>
-    </message>
-    <message>
-        <source>Accessible pairing remote nas</source>
-        <translation>Accessible pairing remote nas</translation>
-    </message>
-    <message>
-        <source>Wizard find local kx tooltip</source>
-        <translation>Wizard find local kx tooltip</translation>
-    </message>
-    <message>
-        <source>Col file type</source>
-        <translation>Col file type</translation>
-    </message>
-    <message>
-        <source>Btn apply</source>
-        <translation>Btn apply</translation>
-    </message>
-    <message>
-        <source>Context menu pin to local</source>
-        <translation>Context menu pin to local</translation>
-    </message>
-    <message>
-        <source>Setup enable on demand sync checkbox desc</source>
-        <translation>Setup enable on demand sync checkbox desc</translation>
-    </message>
-    <message>
-        <source>Wizard diskfull sync folder warning ridod</source>
-        <translation>Wizard diskfull sync folder warning ridod</translation>
-    </message>
-    <message>
-        <source>Msg adv sharing bubble suffix</source>
-        <translation>Msg adv sharing bubble suffix</translation>
-    </message>
-    <message>
-        <source>Msi progress dlg description</source>
-        <translation>Msi progress dlg description</translation>
-    </message>
-    <message>
-        <source>Status desc localdisk full</source>
-        <translation>Status desc localdisk full</translation>
-    </message>
-    <message>
-        <source>Err ip not allowed</source>
-        <translation>Err ip not allowed</translation>
-    </message>
-    <message>
-        <source>Desc inactive</source>
-        <translation>Desc inactive</translation>
-    </message>
-    <message>
-        <source>Confirm all files being download</source>
-        <translation>Confirm all files being download</translation>
-    </message>
-    <message>
-        <source>Err kx not match</source>
-        <translation>Err kx not match</translation>
-    </message>
-    <message>
-        <source>Accessible open web portal</source>
-        <translation>Accessible open web portal</translation>
-    </message>
-    <message>
-        <source>Manage option enable desktop notify</source>
-        <translation>Manage option enable desktop notify</translation>
-    </message>
-    <message>
-        <source>Wizard create vendane ridod folder</source>
-        <translation>Wizard create vendane ridod folder</translation>
-    </message>
-    <message>
-        <source>Wizard register session failed</source>
-        <translation>Wizard register session failed</translation>
-    </message>
-    <message>
-        <source>Err kx not match ridod</source>
-        <translation>Err kx not match ridod</translation>
-    </message>
-    <message>
-        <source>Accessible calendar next month</source>
-        <translation>Accessible calendar next month</translation>
-    </message>
-    <message>
-        <source>Setup remote folder desc</source>
-        <translation>Setup remote folder desc</translation>
-    </message>
-    <message>
-        <source>Quick mode finish page title</source>
-        <translation>Quick mode finish page title</translation>
-    </message>
-    <message>
-        <source>Main settings</source>
-        <translation>Main settings</translation>
-    </message>
-    <message>
-        <source>Wizard setsyncfolder desc</source>
-        <translation>Wizard setsyncfolder desc</translation>
-    </message>
-    <message>
-        <source>Bkp title err user home disabled</source>
-        <translation>Bkp title err user home disabled</translation>
-    </message>
-    <message>
-        <source>Bkp desc err sync direction mismatch</source>
-        <translation>Bkp desc err sync direction mismatch</translation>
-    </message>
-    <message>
-        <source>Selective sync direction title</source>
-        <translation>Selective sync direction title</translation>
-    </message>
-    <message>
-        <source>Session pause btn</source>
-        <translation>Session pause btn</translation>
-    </message>
-    <message>
-        <source>Setting filter point prefix</source>
-        <translation>Setting filter point prefix</translation>
-    </message>
-    <message>
-        <source>App name</source>
-        <translation>App name</translation>
-    </message>
-    <message>
-        <source>Wizard file streaming promotion checkbox</source>
-        <translation>Wizard file streaming promotion checkbox</translation>
-    </message>
-    <message>
-        <source>Expired certificate err desc</source>
-        <translation>Expired certificate err desc</translation>
-    </message>
-    <message>
-        <source>Msi progress dlg text</source>
-        <translation>Msi progress dlg text</translation>
-    </message>
-    <message>
-        <source>Err zqm share link</source>
-        <translation>Err zqm share link</translation>
-    </message>
-    <message>
-        <source>Selective sync folder title</source>
-        <translation>Selective sync folder title</translation>
-    </message>
-    <message>
-        <source>File black list label</source>
-        <translation>File black list label</translation>
-    </message>
-    <message>
-        <source>Err share folder conflict</source>
-        <translation>Err share folder conflict</translation>
-    </message>
-    <message>
-        <source>Kx overview</source>
-        <translation>Kx overview</translation>
-    </message>
-    <message>
-        <source>Status desc perm short</source>
-        <translation>Status desc perm short</translation>
-    </message>
-    <message>
-        <source>Selective enable entire attribute check</source>
-        <translation>Selective enable entire attribute check</translation>
-    </message>
-    <message>
-        <source>Tray click to update</source>
-        <translation>Tray click to update</translation>
-    </message>
-    <message>
-        <source>Bkp desc err init failed</source>
-        <translation>Bkp desc err init failed</translation>
-    </message>
-    <message>
-        <source>Advan mode set share folder info ridod</source>
-        <translation>Advan mode set share folder info ridod</translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup destination</source>
-        <translation>Wizard conflict backup destination</translation>
-    </message>
-    <message>
-        <source>Get file link</source>
-        <translation>Get file link</translation>
-    </message>
-    <message>
-        <source>Advan mode set share folder info</source>
-        <translation>Advan mode set share folder info</translation>
-    </message>
-    <message>
-        <source>Notify abnormal short</source>
-        <translation>Notify abnormal short</translation>
-    </message>
-    <message>
-        <source>Backup err kx change</source>
-        <translation>Backup err kx change</translation>
-    </message>
-    <message>
-        <source>Role</source>
-        <translation>Role</translation>
-    </message>
-    <message>
-        <source>Manage share enable</source>
-        <translation>Manage share enable</translation>
-    </message>
-    <message>
-        <source>Remove link confirm title</source>
-        <translation>Remove link confirm title</translation>
-    </message>
-    <message>
-        <source>Connection enter otp</source>
-        <translation>Connection enter otp</translation>
-    </message>
-    <message>
-        <source>Accessible dialogue</source>
-        <translation>Accessible dialogue</translation>
-    </message>
-    <message>
-        <source>Context menu filter folder</source>
-        <translation>Context menu filter folder</translation>
-    </message>
-    <message>
-        <source>Manage option enable ssl</source>
-        <translation>Manage option enable ssl</translation>
-    </message>
-    <message>
-        <source>Wizard share nonexist sync folder warning</source>
-        <translation>Wizard share nonexist sync folder warning</translation>
-    </message>
-    <message>
-        <source>Msi button next</source>
-        <translation>Msi button next</translation>
-    </message>
-    <message>
-        <source>Conflict dropbox</source>
-        <translation>Conflict dropbox</translation>
-    </message>
-    <message>
-        <source>Tutorial fourth title</source>
-        <translation>Tutorial fourth title</translation>
-    </message>
-    <message>
-        <source>Err abnormal</source>
-        <translation>Err abnormal</translation>
-    </message>
-    <message>
-        <source>Btn next</source>
-        <translation>Btn next</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 title</source>
-        <translation>Tutorial ver2 p2 title</translation>
-    </message>
-    <message>
-        <source>Backup task mode schedule info</source>
-        <translation>Backup task mode schedule info</translation>
-    </message>
-    <message>
-        <source>Sharing customize duration</source>
-        <translation>Sharing customize duration</translation>
-    </message>
-    <message>
-        <source>Wizard shared with me subtitle</source>
-        <translation>Wizard shared with me subtitle</translation>
-    </message>
-    <message>
-        <source>My ridod</source>
-        <translation>My ridod</translation>
-    </message>
-    <message>
-        <source>Wizard user disable sync folder warning</source>
-        <translation>Wizard user disable sync folder warning</translation>
-    </message>
-    <message>
-        <source>Msi exit dlg subtitle</source>
-        <translation>Msi exit dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Tutorial congrats sub</source>
-        <translation>Tutorial congrats sub</translation>
-    </message>
-    <message>
-        <source>Msi readyremove dlg subtitle</source>
-        <translation>Msi readyremove dlg subtitle</translation>
-    </message>
-    <message>
-        <source>Manager</source>
-        <translation>Manager</translation>
-    </message>
-    <message>
-        <source>Msi eula dlg title</source>
-        <translation>Msi eula dlg title</translation>
-    </message>
-    <message>
-        <source>History action</source>
-        <translation>History action</translation>
-    </message>
-    <message>
-        <source>Msi progress dlg status label</source>
-        <translation>Msi progress dlg status label</translation>
-    </message>
-    <message>
-        <source>Tray synced on all devices</source>
-        <translation>Tray synced on all devices</translation>
-    </message>
-    <message>
-        <source>Accessible title remote destination</source>
-        <translation>Accessible title remote destination</translation>
-    </message>
-    <message>
-        <source>Tutorial third desc 2</source>
-        <translation>Tutorial third desc 2</translation>
-    </message>
-    <message>
-        <source>Team folder</source>
-        <translation>Team folder</translation>
-    </message>
-    <message>
-        <source>Tray share qslides</source>
-        <translation>Tray share qslides</translation>
-    </message>
-    <message>
-        <source>Tray request qdoc</source>
-        <translation>Tray request qdoc</translation>
-    </message>
-    <message>
-        <source>Conn mode wan</source>
-        <translation>Conn mode wan</translation>
-    </message>
-    <message>
-        <source>Manage option language</source>
-        <translation>Manage option language</translation>
-    </message>
-    <message>
-        <source>Btn close</source>
-        <translation>Btn close</translation>
-    </message>
-    <message>
-        <source>Wizard create local folder failed</source>
-        <translation>Wizard create local folder failed</translation>
-    </message>
-    <message>
-        <source>Btn settings</source>
-        <translation>Btn settings</translation>
-    </message>
-    <message>
-        <source>Manage proxy chk no proxy</source>
-        <translation>Manage proxy chk no proxy</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Upgrade failed</translation>
-    </message>
-    <message>
-        <source>Bkp freq unit every</source>
-        <translation>Bkp freq unit every</translation>
-    </message>
-    <message>
-        <source>Wizard connection setting desc</source>
-        <translation>Wizard connection setting desc</translation>
-    </message>
-    <message>
-        <source>Notification page sync</source>
-        <translation>Notification page sync</translation>
-    </message>
-    <message>
-        <source>Err user home disabled</source>
-        <translation>Err user home disabled</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 2</source>
-        <translation>Accessible tutorial 2</translation>
-    </message>
-    <message>
-        <source>Setting tab filter</source>
-        <translation>Setting tab filter</translation>
-    </message>
-    <message>
-        <source>Main desc processing file</source>
-        <translation>Main desc processing file</translation>
-    </message>
-    <message>
-        <source>Notification page action request access office template</source>
-        <translation>Notification page action request access office template</translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p1 desc</source>
-        <translation>Tutorial ver2 p1 desc</translation>
-    </message>
-    <message>
-        <source>Msi button ignore</source>
-        <translation>Msi button ignore</translation>
-    </message>
-    <message>
-        <source>History unsynced</source>
-        <translation>History unsynced</translation>
-    </message>
-    <message>
-        <source>Manage setting no change</source>
-        <translation>Manage setting no change</translation>
-    </message>
-    <message>
-        <source>Perm commenter</source>
-        <translation>Perm commenter</translation>
-    </message>
-    <message>
-        <source>On demand sync</source>
-        <translation>On demand sync</translation>
-    </message>
-    <message>
-        <source>Previewer</source>
-        <translation>Previewer</translation>
-    </message>
-    <message>
-        <source>Sharing restrict</source>
-        <translation>Sharing restrict</translation>
-    </message>
-    <message>
-        <source>Msg download downloading</source>
-        <translation>Msg download downloading</translation>
-    </message>
-    <message>
-        <source>Conn mode ez</source>
-        <translation>Conn mode ez</translation>
-    </message>
-    <message>
-        <source>History unsynced common filter</source>
-        <translation>History unsynced common filter</translation>
-    </message>
-    <message>
-        <source>Setup set sync folder title</source>
-        <translation>Setup set sync folder title</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule start time</source>
-        <translation>Schedulebkp backup schedule start time</translation>
-    </message>
-    <message>
-        <source>Setting filter table editor tooltip</source>
-        <translation>Setting filter table editor tooltip</translation>
-    </message>
-    <message>
-        <source>Msg diskfull ridod</source>
-        <translation>Msg diskfull ridod</translation>
-    </message>
-    <message>
-        <source>Display tab</source>
-        <translation>Display tab</translation>
-    </message>
-    <message>
-        <source>Btn cancel</source>
-        <translation>Btn cancel</translation>
-    </message>
-    <message>
-        <source>Perm public ro desc</source>
-        <translation>Perm public ro desc</translation>
-    </message>
-    <message>
-        <source>Msg running ridod</source>
-        <translation>Msg running ridod</translation>
-    </message>
-    <message>
-        <source>Notification page comment</source>
-        <translation>Notification page comment</translation>
-    </message>
-    <message>
-        <source>Label preparing</source>
-        <translation>Label preparing</translation>
-    </message>
-    <message>
-        <source>Main download history</source>
-        <translation>Main download history</translation>
-    </message>
-    <message>
-        <source>Wizard conflict sync folder warning</source>
-        <translation>Wizard conflict sync folder warning</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup plan</source>
-        <translation>Schedulebkp backup plan</translation>
-    </message>
-    <message>
-        <source>Msg test connect</source>
-        <translation>Msg test connect</translation>
-    </message>
-    <message>
-        <source>Manage share status</source>
-        <translation>Manage share status</translation>
-    </message>
-    <message>
-        <source>Almost done ridod server</source>
-        <translation>Almost done ridod server</translation>
-    </message>
-    <message>
-        <source>Title folderpath</source>
-        <translation>Title folderpath</translation>
-    </message>
-    <message>
-        <source>Err version short ridod</source>
-        <translation>Err version short ridod</translation>
-    </message>
-    <message>
-        <source>Backup err user privilege</source>
-        <translation>Backup err user privilege</translation>
-    </message>
-    <message>
-        <source>Notification page action mentioned</source>
-        <translation>Notification page action mentioned</translation>
-    </message>
-    <message>
-        <source>Main status error</source>
-        <translation>Main status error</translation>
-    </message>
-    <message>
-        <source>Btn no need</source>
-        <translation>Btn no need</translation>
-    </message>
-    <message>
-        <source>Status desc abnormal short</source>
-        <translation>Status desc abnormal short</translation>
-    </message>
-    <message>
-        <source>History last week</source>
-        <translation>History last week</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>Perm na</source>
-        <translation>Perm na</translation>
-    </message>
-    <message>
-        <source>Schedulebkp scheduled backup</source>
-        <translation>Schedulebkp scheduled backup</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Filter to</source>
-        <translation>Filter to</translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change text disabled</source>
-        <translation>Msi maintenance dlg change text disabled</translation>
-    </message>
-    <message>
-        <source>Open contain folder</source>
-        <translation>Open contain folder</translation>
-    </message>
-    <message>
-        <source>Notification page action shared</source>
-        <translation>Notification page action shared</translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup now</source>
-        <translation>Schedulebkp backup now</translation>
-    </message>
-    <message>
-        <source>Manage option show filtered icons</source>
-        <translation>Manage option show filtered icons</translation>
-    </message>
-    <message>
-        <source>Files update</source>
-        <translation>Files update</translation>
-    </message>
-    <message>
-        <source>Tray data checking</source>
-        <translation>Tray data checking</translation>
-    </message>
-    <message>
-        <source>Share link</source>
-        <translation>Share link</translation>
-    </message>
-    <message>
-        <source>Open sync status</source>
-        <translation>Open sync status</translation>
-    </message>
-    <message>
-        <source>Title standby</source>
-        <translation>Title standby</translation>
-    </message>
-    <message>
-        <source>History yesterday</source>
-        <translation>History yesterday</translation>
-    </message>
-    <message>
-        <source>Setting tab folder</source>
-        <translation>Setting tab folder</translation>
-    </message>
-    <message>
-        <source>Treedialog pc title</source>
-        <translation>Treedialog pc title</translation>
-    </message>
-    <message>
-        <source>Bkp title err init failed</source>
-        <translation>Bkp title err init failed</translation>
-    </message>
-    <message>
-        <source>Wizard welcome desc</source>
-        <translation>Wizard welcome desc</translation>
-    </message>
-    <message>
-        <source>Session selective sync btn</source>
-        <translation>Session selective sync btn</translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg text2</source>
-        <translation>Msi filesinuse dlg text2</translation>
-    </message>
-    <message>
-        <source>Management proxy cancel btn</source>
-        <translation>Management proxy cancel btn</translation>
-    </message>
-    <message>
-        <source>Web portal label</source>
-        <translation>Web portal label</translation>
-    </message>
-    <message>
-        <source>Display setting local folder desc</source>
-        <translation>Display setting local folder desc</translation>
-    </message>
-    <message>
-        <source>Err auth</source>
-        <translation>Err auth</translation>
-    </message>
-    <message>
-        <source>Perm public</source>
-        <translation>Perm public</translation>
-    </message>
-    <message>
-        <source>Adv share error</source>
-        <translation>Adv share error</translation>
-    </message>
-    <message>
-        <source>Title changefolder</source>
-        <translation>Title changefolder</translation>
-    </message>
-    <message>
-        <source>Err inval</source>
-        <translation>Err inval</translation>
-    </message>
-    <message>
-        <source>Share permission</source>
-        <translation>Share permission</translation>
-    </message>
-    <message>
-        <source>Used</source>
-        <translation>Used</translation>
-    </message>
-    <message>
-        <source>Msi ready dlg text</source>
-        <translation>Msi ready dlg text</translation>
-    </message>
-    <message>
-        <source>Accessible change sync folder button</source>
-        <translation>Accessible change sync folder button</translation>
-    </message>
-    <message>
-        <source>Manage option synchronization mode</source>
-        <translation>Manage option synchronization mode</translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg description1</source>
-        <translation>Msi fatalerror dlg description1</translation>
-    </message>
-    <message>
-        <source>Btn unlink</source>
-        <translation>Btn unlink</translation>
-    </message>
-    <message>
-        <source>History placeholder available</source>
-        <translation>History placeholder available</translation>
-    </message>
-    <message>
-        <source>Msg catchevent</source>
-        <translation>Msg catchevent</translation>
-    </message>
-    <message>
-        <source>Filter customize</source>
-        <translation>Filter customize</translation>
-    </message>
-    <message>
-        <source>Shared folder</source>
-        <translation>Shared folder</translation>
-    </message>
-    <message>
-        <source>Accessible share permission</source>
-        <translation>Accessible share permission</translation>
-    </message>
-    <message>
-        <source>Sharing enable start at</source>
-        <translation>Sharing enable start at</translation>
-    </message>
-    <message>
-        <source>First page backup start</source>
-        <translation>First page backup start</translation>
-    </message>
-    <message>
-        <source>Notification page action request access</source>
-        <translation>Notification page action request access</translation>
-    </message>
-    <message>
-        <source>Err share perm</source>
-        <translation>Err share perm</translation>
-    </message>
-    <message>
-        <source>Perm app commenter desc</source>
-        <translation>Perm app commenter desc</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>History file name</source>
-        <translation>History file name</translation>
-    </message>
-    <message>
-        <source>Quota storage description</source>
-        <translation>Quota storage description</translation>
-    </message>
-    <message>
-        <source>Month jul</source>
-        <translation>Month jul</translation>
-    </message>
-    <message>
-        <source>Accessible add folder button</source>
-        <translation>Accessible add folder button</translation>
-    </message>
-    <message>
-        <source>Tray pause</source>
-        <translation>Tray pause</translation>
-    </message>
-    <message>
-        <source>Err proto ridod diffname</source>
-        <translation>Err proto ridod diffname</translation>
-    </message>
-    <message>
-        <source>Status desc pause</source>
-        <translation>Status desc pause</translation>
-    </message>
-    <message>
-        <source>Msg download fail</source>
-        <translation>Msg download fail</translation>
-    </message>
-    <message>
-        <source>History date</source>
-        <translation>History date</translation>
-    </message>
-    <message>
-        <source>Adv log desc</source>
-        <translation>Adv log desc</translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 4</source>
-        <translation>Accessible tutorial 4</translation>
-    </message>
-    <message>
-        <source>Sharing link</source>
-        <translation>Sharing link</translation>
-    </message>
-    <message>
-        <source>Desc mhvn env preparation done</source>
-        <translation>Desc mhvn env preparation done</translation>
-    </message>
-    <message>
-        <source>Bkp desc diskfull</source>
-        <translation>Bkp desc diskfull</translation>
-    </message>
-    <message>
-        <source>Enable adv sharing</source>
-        <translation>Enable adv sharing</translation>
-    </message>
-    <message>
-        <source>Err pwd expired</source>
-        <translation>Err pwd expired</translation>
-    </message>
-    <message>
-        <source>Wizard share name duplicate warning</source>
-        <translation>Wizard share name duplicate warning</translation>
-    </message>
-    <message>
-        <source>Connection username</source>
-        <translation>Connection username</translation>
-    </message>
-    <message>
-        <source>No need</source>
-        <translation>No need</translation>
-    </message>
-    <message>
-        <source>Label downloading</source>
-        <translation>Label downloading</translation>
-    </message>
-    <message>
-        <source>Backup task mode continuous info</source>
-        <translation>Backup task mode continuous info</translation>
-    </message>
-    <message>
-        <source>Create sync task general</source>
-        <translation>Create sync task general</translation>
-    </message>
-    <message>
-        <source>Wizard warning invalid on demand sync path</source>
-        <translation>Wizard warning invalid on demand sync path</translation>
-    </message>
-    <message>
-        <source>Notification request access</source>
-        <translation>Notification request access</translation>
-    </message>
-    <message>
-        <source>Msi button install</source>
-        <translation>Msi button install</translation>
-    </message>
-    <message>
-        <source>Bkp summary wed</source>
-        <translation>Bkp summary wed</translation>
-    </message>
-    <message>
-        <source>Err no connection for file</source>
-        <translation>Err no connection for file</translation>
-    </message>
-    <message>
-        <source>Msi exit dlg text</source>
-        <translation>Msi exit dlg text</translation>
-    </message>
-    <message>
-        <source>Backup welcome desc</source>
-        <translation>Backup welcome desc</translation>
-    </message>
-    <message>
-        <source>Bkp title local folder miss</source>
-        <translation>Bkp title local folder miss</translation>
+        <source>Continue</source>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
     </message>
     <message>
-        <source>Main status not backup yet</source>
-        <translation>Main status not backup yet</translation>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
     </message>
     <message>
-        <source>Op download</source>
-        <translation>Op download</translation>
+        <source>Folder</source>
+        <translation>Folder</translation>
     </message>
     <message>
-        <source>Schedulebkp weekend</source>
-        <translation>Schedulebkp weekend</translation>
+        <source>Keep a folder on this computer in sync with a folder on the server, in both directions.</source>
+        <translation>Keep a folder on this computer in sync with a folder on the server, in both directions.</translation>
     </message>
     <message>
-        <source>Col file name</source>
-        <translation>Col file name</translation>
+        <source>Choose the server folder, the local folder and the sync options yourself.</source>
+        <translation>Choose the server folder, the local folder and the sync options yourself.</translation>
     </message>
     <message>
-        <source>Terms of service</source>
-        <translation>Terms of service</translation>
+        <source>Read-only folder</source>
+        <translation>Read-only folder</translation>
     </message>
     <message>
-        <source>Folder selective sync</source>
-        <translation>Folder selective sync</translation>
+        <source>New sync task</source>
+        <translation>New sync task</translation>
     </message>
     <message>
-        <source>Nsis not admin confirm</source>
-        <translation>Nsis not admin confirm</translation>
+        <source>Syncing %1 files</source>
+        <translation>Syncing %1 files</translation>
     </message>
     <message>
-        <source>Manage option enable icon overlay</source>
-        <translation>Manage option enable icon overlay</translation>
+        <source>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
+        <translation>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</translation>
     </message>
     <message>
-        <source>Timescale week</source>
-        <translation>Timescale week</translation>
+        <source>Open the settings at any time from the icon in the system tray.</source>
+        <translation>Open the settings at any time from the icon in the system tray.</translation>
     </message>
     <message>
-        <source>One way sync upload to server ridod</source>
-        <translation>One way sync upload to server ridod</translation>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
     </message>
     <message>
-        <source>Err zqmdisable short.</source>
-        <translation>Err zqmdisable short.</translation>
+        <source>Try syncing now</source>
+        <translation>Try syncing now</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Files that others share with you are synced into the "Shared with me" folder.</source>
+        <translation>Files that others share with you are synced into the "Shared with me" folder.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>New NAS</source>
+        <translation>New NAS</translation>
+    </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Invite people</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>The sync folder is on a drive that is not mounted.</source>
+        <translation>The sync folder is on a drive that is not mounted.</translation>
+    </message>
+    <message>
+        <source>Some selected folders no longer exist and will be skipped.</source>
+        <translation>Some selected folders no longer exist and will be skipped.</translation>
+    </message>
+    <message>
+        <source>Processing 1 file...</source>
+        <translation>Processing 1 file...</translation>
+    </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Filter settings</translation>
+    </message>
+    <message>
+        <source>Settings window</source>
+        <translation>Settings window</translation>
+    </message>
+    <message>
+        <source>One-way download</source>
+        <translation>One-way download</translation>
+    </message>
+    <message>
+        <source>Open in the web portal</source>
+        <translation>Open in the web portal</translation>
+    </message>
+    <message>
+        <source>Resume syncing this folder</source>
+        <translation>Resume syncing this folder</translation>
+    </message>
+    <message>
+        <source>Vendane Ridod tutorial, page 1</source>
+        <translation>Vendane Ridod tutorial, page 1</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparing...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Keep the most recently modified version</source>
+        <translation>Keep the most recently modified version</translation>
+    </message>
+    <message>
+        <source>Sign-in failed</source>
+        <translation>Sign-in failed</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Some items have reached their limit.</source>
+        <translation>Some items have reached their limit.</translation>
+    </message>
+    <message>
+        <source>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
+        <translation>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Updating...</translation>
+    </message>
+    <message>
+        <source>This folder belongs to another user on the server.</source>
+        <translation>This folder belongs to another user on the server.</translation>
+    </message>
+    <message>
+        <source>Require a password</source>
+        <translation>Require a password</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Shut down the computer when the backup is done</source>
+        <translation>Shut down the computer when the backup is done</translation>
+    </message>
+    <message>
+        <source>Last run:</source>
+        <translation>Last run:</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>The versions of this file could not be listed.</source>
+        <translation>The versions of this file could not be listed.</translation>
+    </message>
+    <message>
+        <source>Advanced sharing</source>
+        <translation>Advanced sharing</translation>
+    </message>
+    <message>
+        <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
+        <translation>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</translation>
+    </message>
+    <message>
+        <source>Save space on this computer: turn on On-demand Sync.</source>
+        <translation>Save space on this computer: turn on On-demand Sync.</translation>
+    </message>
+    <message>
+        <source>Repair the installation</source>
+        <translation>Repair the installation</translation>
+    </message>
+    <message>
+        <source>Operating system information</source>
+        <translation>Operating system information</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Create a new sync task</source>
+        <translation>Create a new sync task</translation>
+    </message>
+    <message>
+        <source>Status information</source>
+        <translation>Status information</translation>
+    </message>
+    <message>
+        <source>Stop sharing this item? Everyone with the link will lose access.</source>
+        <translation>Stop sharing this item? Everyone with the link will lose access.</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Start automatically when I log in</source>
+        <translation>Start automatically when I log in</translation>
+    </message>
+    <message>
+        <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
+        <translation>If the computer was off at the scheduled time, the backup runs when it starts again.</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement carefully</source>
+        <translation>Please read the following license agreement carefully</translation>
+    </message>
+    <message>
+        <source>%1 requested access to the template %2.</source>
+        <translation>%1 requested access to the template %2.</translation>
+    </message>
+    <message>
+        <source>No folder selected.</source>
+        <translation>No folder selected.</translation>
+    </message>
+    <message>
+        <source>Use Zelnix relay</source>
+        <translation>Use Zelnix relay</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Show the tutorial at start-up</source>
+        <translation>Show the tutorial at start-up</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>The time is not valid.</source>
+        <translation>The time is not valid.</translation>
+    </message>
+    <message>
+        <source>Sharing is disabled. Contact your administrator.</source>
+        <translation>Sharing is disabled. Contact your administrator.</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Right-click a file to share it with a link.</source>
+        <translation>Right-click a file to share it with a link.</translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Home folder</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>Organizer</translation>
+    </message>
+    <message>
+        <source>Sync the files that others share with you.</source>
+        <translation>Sync the files that others share with you.</translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
+    </message>
+    <message>
+        <source>A newer version of MistHaven is already installed.</source>
+        <translation>A newer version of MistHaven is already installed.</translation>
+    </message>
+    <message>
+        <source>The source folder on this computer no longer exists.</source>
+        <translation>The source folder on this computer no longer exists.</translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation>Folder not empty</translation>
+    </message>
+    <message>
+        <source>A newer version of Vendane Ridod Client is already installed.</source>
+        <translation>A newer version of Vendane Ridod Client is already installed.</translation>
+    </message>
+    <message>
+        <source>Task Settings</source>
+        <translation>Task Settings</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Sign-in to the backup server failed.</source>
+        <translation>Sign-in to the backup server failed.</translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <translation>Connection mode</translation>
+    </message>
+    <message>
+        <source>The download was stopped.</source>
+        <translation>The download was stopped.</translation>
+    </message>
+    <message>
+        <source>An introduction to the client</source>
+        <translation>An introduction to the client</translation>
+    </message>
+    <message>
+        <source>Change the installation</source>
+        <translation>Change the installation</translation>
+    </message>
+    <message>
+        <source>Renamed on this computer</source>
+        <translation>Renamed on this computer</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Backup mode</source>
+        <translation>Backup mode</translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Privacy Statement</translation>
+    </message>
+    <message>
+        <source>The quota of the destination shared folder is full.</source>
+        <translation>The quota of the destination shared folder is full.</translation>
+    </message>
+    <message>
+        <source>File names:</source>
+        <translation>File names:</translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation>The user name or password is incorrect.</translation>
+    </message>
+    <message>
+        <source>Create a new folder for syncing.</source>
+        <translation>Create a new folder for syncing.</translation>
+    </message>
+    <message>
+        <source>You are offline.</source>
+        <translation>You are offline.</translation>
+    </message>
+    <message>
+        <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
+        <translation>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</translation>
+    </message>
+    <message>
+        <source>Backup Tasks</source>
+        <translation>Backup Tasks</translation>
+    </message>
+    <message>
+        <source>Stay up to date</source>
+        <translation>Stay up to date</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Set Up</translation>
+    </message>
+    <message>
+        <source>Sync Tasks</source>
+        <translation>Sync Tasks</translation>
+    </message>
+    <message>
+        <source>Please select at least one folder to back up.</source>
+        <translation>Please select at least one folder to back up.</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1 hours ago</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Unable to connect to the server.</translation>
+    </message>
+    <message>
+        <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
+        <translation>This client version is not supported by the server. Please upgrade to the latest version.</translation>
+    </message>
+    <message>
+        <source>Upgrading...</source>
+        <translation>Upgrading...</translation>
+    </message>
+    <message>
+        <source>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
+        <translation>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation>Client logs</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the NAS.</source>
+        <translation>Unable to connect to the NAS.</translation>
+    </message>
+    <message>
+        <source>Remove Task</source>
+        <translation>Remove Task</translation>
+    </message>
+    <message>
+        <source>The user home service is disabled on the server, so the backup cannot run.</source>
+        <translation>The user home service is disabled on the server, so the backup cannot run.</translation>
+    </message>
+    <message>
+        <source>Keep your files in sync between this computer and the server.</source>
+        <translation>Keep your files in sync between this computer and the server.</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computer name</translation>
+    </message>
+    <message>
+        <source>The disk on this computer is full.</source>
+        <translation>The disk on this computer is full.</translation>
+    </message>
+    <message>
+        <source>No sync records yet.</source>
+        <translation>No sync records yet.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Ready to Install [ProductName]</source>
+        <translation>Ready to Install [ProductName]</translation>
+    </message>
+    <message>
+        <source>Notifications tab</source>
+        <translation>Notifications tab</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>File sharing is not available through the Zelnix relay.</source>
+        <translation>File sharing is not available through the Zelnix relay.</translation>
+    </message>
+    <message>
+        <source>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
+    </message>
+    <message>
+        <source>Last finished:</source>
+        <translation>Last finished:</translation>
+    </message>
+    <message>
+        <source>Pause Connection</source>
+        <translation>Pause Connection</translation>
+    </message>
+    <message>
+        <source>Unlink Connection</source>
+        <translation>Unlink Connection</translation>
+    </message>
+    <message>
+        <source>Copy the sharing link</source>
+        <translation>Copy the sharing link</translation>
+    </message>
+    <message>
+        <source>Create Backup Task</source>
+        <translation>Create Backup Task</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Connection list</source>
+        <translation>Connection list</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access this folder.</source>
+        <translation>You do not have permission to access this folder.</translation>
+    </message>
+    <message>
+        <source>Your changes have not been saved. Apply them now?</source>
+        <translation>Your changes have not been saved. Apply them now?</translation>
+    </message>
+    <message>
+        <source>Set up proxy manually</source>
+        <translation>Set up proxy manually</translation>
+    </message>
+    <message>
+        <source>Source folder not mounted</source>
+        <translation>Source folder not mounted</translation>
+    </message>
+    <message>
+        <source>Folder link</source>
+        <translation>Folder link</translation>
+    </message>
+    <message>
+        <source>Unable to stop sharing this item.</source>
+        <translation>Unable to stop sharing this item.</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Do Not Sync These Folders</source>
+        <translation>Do Not Sync These Folders</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Download only</source>
+        <translation>Download only</translation>
+    </message>
+    <message>
+        <source>Run on:</source>
+        <translation>Run on:</translation>
+    </message>
+    <message>
+        <source>Create a "Shared with me" folder</source>
+        <translation>Create a "Shared with me" folder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Real-time backup</source>
+        <translation>Real-time backup</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Sync, share and back up your files.</source>
+        <translation>Sync, share and back up your files.</translation>
+    </message>
+    <message>
+        <source>Folder already in use</source>
+        <translation>Folder already in use</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Last upload: %1</source>
+        <translation>Last upload: %1</translation>
+    </message>
+    <message>
+        <source>Files are ready</source>
+        <translation>Files are ready</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>IP address details</source>
+        <translation>IP address details</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>%1 minutes ago</translation>
+    </message>
+    <message>
+        <source>%1 shared a spreadsheet with you.</source>
+        <translation>%1 shared a spreadsheet with you.</translation>
+    </message>
+    <message>
+        <source>A network error occurred while checking this folder.</source>
+        <translation>A network error occurred while checking this folder.</translation>
+    </message>
+    <message>
+        <source>The server's certificate has changed, so this folder cannot be checked.</source>
+        <translation>The server's certificate has changed, so this folder cannot be checked.</translation>
+    </message>
+    <message>
+        <source>Tutorial, page 1</source>
+        <translation>Tutorial, page 1</translation>
+    </message>
+    <message>
+        <source>Advanced logging is on. Turn it off when the problem is solved.</source>
+        <translation>Advanced logging is on. Turn it off when the problem is solved.</translation>
+    </message>
+    <message>
+        <source>Download changes from the Vendane Ridod Server only</source>
+        <translation>Download changes from the Vendane Ridod Server only</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred. Please restart the client.</source>
+        <translation>An unexpected error occurred. Please restart the client.</translation>
+    </message>
+    <message>
+        <source>Made online-only</source>
+        <translation>Made online-only</translation>
+    </message>
+    <message>
+        <source>Users and groups</source>
+        <translation>Users and groups</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Apply and Copy Link</source>
+        <translation>Apply and Copy Link</translation>
+    </message>
+    <message>
+        <source>Custom days</source>
+        <translation>Custom days</translation>
+    </message>
+    <message>
+        <source>Remove the installation</source>
+        <translation>Remove the installation</translation>
+    </message>
+    <message>
+        <source>Keep a folder on this computer in sync with the server.</source>
+        <translation>Keep a folder on this computer in sync with the server.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used for syncing.</source>
+        <translation>This folder cannot be used for syncing.</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>A network error occurred.</source>
+        <translation>A network error occurred.</translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>Connected successfully.</source>
+        <translation>Connected successfully.</translation>
+    </message>
+    <message>
+        <source>Choose the source folders</source>
+        <translation>Choose the source folders</translation>
+    </message>
+    <message>
+        <source>Choose Files to Sync</source>
+        <translation>Choose Files to Sync</translation>
+    </message>
+    <message>
+        <source>Unlinking...</source>
+        <translation>Unlinking...</translation>
+    </message>
+    <message>
+        <source>Extensions:</source>
+        <translation>Extensions:</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Syncing</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>The connection to the server was lost.</translation>
+    </message>
+    <message>
+        <source>Only the people you choose can open this link.</source>
+        <translation>Only the people you choose can open this link.</translation>
+    </message>
+    <message>
+        <source>Files that match these rules are not backed up.</source>
+        <translation>Files that match these rules are not backed up.</translation>
+    </message>
+    <message>
+        <source>%1 is initializing...</source>
+        <translation>%1 is initializing...</translation>
+    </message>
+    <message>
+        <source>You can only view the files in this Vendane Ridod folder.</source>
+        <translation>You can only view the files in this Vendane Ridod folder.</translation>
+    </message>
+    <message>
+        <source>Currently syncing</source>
+        <translation>Currently syncing</translation>
+    </message>
+    <message>
+        <source>The restore filter is not valid.</source>
+        <translation>The restore filter is not valid.</translation>
+    </message>
+    <message>
+        <source>Connect to NAS</source>
+        <translation>Connect to NAS</translation>
+    </message>
+    <message>
+        <source>Merge the folder's contents with the files on the server?</source>
+        <translation>Merge the folder's contents with the files on the server?</translation>
+    </message>
+    <message>
+        <source>&amp;Do not close applications. (A reboot will be required.)</source>
+        <translation>&amp;Do not close applications. (A reboot will be required.)</translation>
+    </message>
+    <message>
+        <source>You have reached your personal quota limit.</source>
+        <translation>You have reached your personal quota limit.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Start Now</translation>
+    </message>
+    <message>
+        <source>This folder is already used by a backup task.</source>
+        <translation>This folder is already used by a backup task.</translation>
+    </message>
+    <message>
+        <source>Loading folders...</source>
+        <translation>Loading folders...</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Please wait while the Setup Wizard installs [ProductName].</source>
+        <translation>Please wait while the Setup Wizard installs [ProductName].</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Change Folder</translation>
+    </message>
+    <message>
+        <source>Installing [ProductName]</source>
+        <translation>Installing [ProductName]</translation>
+    </message>
+    <message>
+        <source>Two-step verification is required for your account. Turn it on in the web portal first.</source>
+        <translation>Two-step verification is required for your account. Turn it on in the web portal first.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this link?</source>
+        <translation>Are you sure you want to remove this link?</translation>
+    </message>
+    <message>
+        <source>Back up only when you click Back Up Now.</source>
+        <translation>Back up only when you click Back Up Now.</translation>
+    </message>
+    <message>
+        <source>The server folder is not mounted.</source>
+        <translation>The server folder is not mounted.</translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation>Continue Anyway</translation>
+    </message>
+    <message>
+        <source>Export Logs</source>
+        <translation>Export Logs</translation>
+    </message>
+    <message>
+        <source>Start syncing</source>
+        <translation>Start syncing</translation>
+    </message>
+    <message>
+        <source>Your user information is not available.</source>
+        <translation>Your user information is not available.</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>has been shared.</source>
+        <translation>has been shared.</translation>
+    </message>
+    <message>
+        <source>Enable On-demand Sync</source>
+        <translation>Enable On-demand Sync</translation>
+    </message>
+    <message>
+        <source>Vendane Ridod Drive</source>
+        <translation>Vendane Ridod Drive</translation>
+    </message>
+    <message>
+        <source>Merge mode</source>
+        <translation>Merge mode</translation>
+    </message>
+    <message>
+        <source>Excluded Files</source>
+        <translation>Excluded Files</translation>
+    </message>
+    <message>
+        <source>Open Vendane Ridod Client</source>
+        <translation>Open Vendane Ridod Client</translation>
+    </message>
+    <message>
+        <source>The Vendane Ridod backup server version is not supported.</source>
+        <translation>The Vendane Ridod backup server version is not supported.</translation>
+    </message>
+    <message>
+        <source>The version information is missing.</source>
+        <translation>The version information is missing.</translation>
+    </message>
+    <message>
+        <source>Protect the link</source>
+        <translation>Protect the link</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Start Vendane Ridod Client automatically when I log in</source>
+        <translation>Start Vendane Ridod Client automatically when I log in</translation>
+    </message>
+    <message>
+        <source>Locked file</source>
+        <translation>Locked file</translation>
+    </message>
+    <message>
+        <source>Almost done. Preparing the files on this computer.</source>
+        <translation>Almost done. Preparing the files on this computer.</translation>
+    </message>
+    <message>
+        <source>This folder is inside a folder that another sync task already uses.</source>
+        <translation>This folder is inside a folder that another sync task already uses.</translation>
+    </message>
+    <message>
+        <source>Back up at the times you choose.</source>
+        <translation>Back up at the times you choose.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
+        <translation>Your Vendane Ridod Client is too old for this server. Please upgrade it.</translation>
+    </message>
+    <message>
+        <source>Temporary file, not synced</source>
+        <translation>Temporary file, not synced</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>All events</translation>
+    </message>
+    <message>
+        <source>This client version is no longer supported. Please install the latest version.</source>
+        <translation>This client version is no longer supported. Please install the latest version.</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation>Please enter a port number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Resume Syncing</source>
+        <translation>Resume Syncing</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>Find NAS devices on your local network</source>
+        <translation>Find NAS devices on your local network</translation>
+    </message>
+    <message>
+        <source>Always Keep on This Device</source>
+        <translation>Always Keep on This Device</translation>
+    </message>
+    <message>
+        <source>Download files only when you open them</source>
+        <translation>Download files only when you open them</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
+        <translation>There is not enough free space on this computer for this Vendane Ridod folder.</translation>
+    </message>
+    <message>
+        <source>has been shared with advanced settings.</source>
+        <translation>has been shared with advanced settings.</translation>
+    </message>
+    <message>
+        <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
+        <translation>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</translation>
+    </message>
+    <message>
+        <source>The connection is inactive.</source>
+        <translation>The connection is inactive.</translation>
+    </message>
+    <message>
+        <source>All files in this folder will be downloaded. Continue?</source>
+        <translation>All files in this folder will be downloaded. Continue?</translation>
+    </message>
+    <message>
+        <source>This NAS is not the one the task was set up with.</source>
+        <translation>This NAS is not the one the task was set up with.</translation>
+    </message>
+    <message>
+        <source>Show desktop notifications</source>
+        <translation>Show desktop notifications</translation>
+    </message>
+    <message>
+        <source>Create a folder in your home folder</source>
+        <translation>Create a folder in your home folder</translation>
+    </message>
+    <message>
+        <source>Unable to register the sync task with the server.</source>
+        <translation>Unable to register the sync task with the server.</translation>
+    </message>
+    <message>
+        <source>This NAS is not the Vendane Ridod Server the task was set up with.</source>
+        <translation>This NAS is not the Vendane Ridod Server the task was set up with.</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Choose the folder on the server to sync.</source>
+        <translation>Choose the folder on the server to sync.</translation>
+    </message>
+    <message>
+        <source>All set</source>
+        <translation>All set</translation>
+    </message>
+    <message>
+        <source>User home disabled</source>
+        <translation>User home disabled</translation>
+    </message>
+    <message>
+        <source>The backup direction of this folder is not allowed by the server.</source>
+        <translation>The backup direction of this folder is not allowed by the server.</translation>
+    </message>
+    <message>
+        <source>Sync direction</source>
+        <translation>Sync direction</translation>
+    </message>
+    <message>
+        <source>Turn on On-demand Sync</source>
+        <translation>Turn on On-demand Sync</translation>
+    </message>
+    <message>
+        <source>The server's certificate has expired.</source>
+        <translation>The server's certificate has expired.</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>The sharing link is not available because the file service is disabled.</source>
+        <translation>The sharing link is not available because the file service is disabled.</translation>
+    </message>
+    <message>
+        <source>Choose folders to sync</source>
+        <translation>Choose folders to sync</translation>
+    </message>
+    <message>
+        <source>Excluded files:</source>
+        <translation>Excluded files:</translation>
+    </message>
+    <message>
+        <source>The shared folder conflicts with an existing folder.</source>
+        <translation>The shared folder conflicts with an existing folder.</translation>
+    </message>
+    <message>
+        <source>NAS overview</source>
+        <translation>NAS overview</translation>
+    </message>
+    <message>
+        <source>Apply to all subfolders</source>
+        <translation>Apply to all subfolders</translation>
+    </message>
+    <message>
+        <source>Click to update</source>
+        <translation>Click to update</translation>
+    </message>
+    <message>
+        <source>The backup task could not be started.</source>
+        <translation>The backup task could not be started.</translation>
+    </message>
+    <message>
+        <source>Choose a shared folder on the Vendane Ridod Server to sync.</source>
+        <translation>Choose a shared folder on the Vendane Ridod Server to sync.</translation>
+    </message>
+    <message>
+        <source>This folder is already used as a backup destination.</source>
+        <translation>This folder is already used as a backup destination.</translation>
+    </message>
+    <message>
+        <source>Get Link</source>
+        <translation>Get Link</translation>
+    </message>
+    <message>
+        <source>Choose a shared folder on the server to sync.</source>
+        <translation>Choose a shared folder on the server to sync.</translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation>Sync error</translation>
+    </message>
+    <message>
+        <source>The backup server has changed.</source>
+        <translation>The backup server has changed.</translation>
+    </message>
+    <message>
+        <source>Enable sharing</source>
+        <translation>Enable sharing</translation>
+    </message>
+    <message>
+        <source>Remove Link</source>
+        <translation>Remove Link</translation>
+    </message>
+    <message>
+        <source>Enter the verification code:</source>
+        <translation>Enter the verification code:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Do Not Sync This Folder</source>
+        <translation>Do Not Sync This Folder</translation>
+    </message>
+    <message>
+        <source>The shared folder no longer exists on the server.</source>
+        <translation>The shared folder no longer exists on the server.</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>%1 (conflicted copy from %2)</source>
+        <translation>%1 (conflicted copy from %2)</translation>
+    </message>
+    <message>
+        <source>Settings at hand</source>
+        <translation>Settings at hand</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>On-demand Sync</source>
+        <translation>On-demand Sync</translation>
+    </message>
+    <message>
+        <source>Back up at the scheduled times.</source>
+        <translation>Back up at the scheduled times.</translation>
+    </message>
+    <message>
+        <source>Custom period</source>
+        <translation>Custom period</translation>
+    </message>
+    <message>
+        <source>Sync the files that others share with you</source>
+        <translation>Sync the files that others share with you</translation>
+    </message>
+    <message>
+        <source>My Vendane Ridod</source>
+        <translation>My Vendane Ridod</translation>
+    </message>
+    <message>
+        <source>Your account cannot sync this folder.</source>
+        <translation>Your account cannot sync this folder.</translation>
+    </message>
+    <message>
+        <source>[ProductName] has been installed.</source>
+        <translation>[ProductName] has been installed.</translation>
+    </message>
+    <message>
+        <source>The client is ready to use.</source>
+        <translation>The client is ready to use.</translation>
+    </message>
+    <message>
+        <source>You have chosen to remove the program from your system.</source>
+        <translation>You have chosen to remove the program from your system.</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>End-User License Agreement</source>
+        <translation>End-User License Agreement</translation>
+    </message>
+    <message>
+        <source>Synced on all your devices</source>
+        <translation>Synced on all your devices</translation>
+    </message>
+    <message>
+        <source>Server destination</source>
+        <translation>Server destination</translation>
+    </message>
+    <message>
+        <source>People you share with always see the latest version.</source>
+        <translation>People you share with always see the latest version.</translation>
+    </message>
+    <message>
+        <source>Team folder</source>
+        <translation>Team folder</translation>
+    </message>
+    <message>
+        <source>%1 shared a presentation with you.</source>
+        <translation>%1 shared a presentation with you.</translation>
+    </message>
+    <message>
+        <source>%1 requested access to a document.</source>
+        <translation>%1 requested access to a document.</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The local folder could not be created.</source>
+        <translation>The local folder could not be created.</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <source>The client could not be upgraded. Please try again later.</source>
+        <translation>The client could not be upgraded. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Enter the address of your server and your account.</source>
+        <translation>Enter the address of your server and your account.</translation>
+    </message>
+    <message>
+        <source>Sync notifications</source>
+        <translation>Sync notifications</translation>
+    </message>
+    <message>
+        <source>The user home service is disabled on the server.</source>
+        <translation>The user home service is disabled on the server.</translation>
+    </message>
+    <message>
+        <source>Tutorial, page 2</source>
+        <translation>Tutorial, page 2</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Processing %1</source>
+        <translation>Processing %1</translation>
+    </message>
+    <message>
+        <source>requested access to the template</source>
+        <translation>requested access to the template</translation>
+    </message>
+    <message>
+        <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
+        <translation>Put files in your sync folder and they are copied to the server and your other devices.</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>Not synced</source>
+        <translation>Not synced</translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation>Nothing has changed.</translation>
+    </message>
+    <message>
+        <source>Previewer</source>
+        <translation>Previewer</translation>
+    </message>
+    <message>
+        <source>Restrict access</source>
+        <translation>Restrict access</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Zelnix relay</source>
+        <translation>Zelnix relay</translation>
+    </message>
+    <message>
+        <source>Not synced: excluded by a filter</source>
+        <translation>Not synced: excluded by a filter</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>Double-click to edit the rule.</source>
+        <translation>Double-click to edit the rule.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on this computer for Vendane Ridod.</source>
+        <translation>There is not enough free space on this computer for Vendane Ridod.</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Vendane Ridod Client is already running.</source>
+        <translation>Vendane Ridod Client is already running.</translation>
+    </message>
+    <message>
+        <source>%1 commented on a file.</source>
+        <translation>%1 commented on a file.</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Preparing</translation>
+    </message>
+    <message>
+        <source>Download history</source>
+        <translation>Download history</translation>
+    </message>
+    <message>
+        <source>Testing the connection...</source>
+        <translation>Testing the connection...</translation>
+    </message>
+    <message>
+        <source>Almost done. The server is preparing your files.</source>
+        <translation>Almost done. The server is preparing your files.</translation>
+    </message>
+    <message>
+        <source>Folder path</source>
+        <translation>Folder path</translation>
+    </message>
+    <message>
+        <source>Vendane Ridod version not supported</source>
+        <translation>Vendane Ridod version not supported</translation>
+    </message>
+    <message>
+        <source>Backup permission denied</source>
+        <translation>Backup permission denied</translation>
+    </message>
+    <message>
+        <source>mentioned you in</source>
+        <translation>mentioned you in</translation>
+    </message>
+    <message>
+        <source>No, Thanks</source>
+        <translation>No, Thanks</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message>
+        <source>Scheduled backup</source>
+        <translation>Scheduled backup</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>[ProductName] has no independently selectable features.</source>
+        <translation>[ProductName] has no independently selectable features.</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Open Containing Folder</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Back Up Now</translation>
+    </message>
+    <message>
+        <source>Show an icon on files that are not synced</source>
+        <translation>Show an icon on files that are not synced</translation>
+    </message>
+    <message>
+        <source>Updated %1 files</source>
+        <translation>Updated %1 files</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>Checking files...</translation>
+    </message>
+    <message>
+        <source>Sharing link</source>
+        <translation>Sharing link</translation>
+    </message>
+    <message>
+        <source>Show sync status</source>
+        <translation>Show sync status</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Choose a folder on this computer</source>
+        <translation>Choose a folder on this computer</translation>
+    </message>
+    <message>
+        <source>Backup could not start</source>
+        <translation>Backup could not start</translation>
+    </message>
+    <message>
+        <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
+        <translation>Welcome. This wizard helps you connect to your server and set up your first sync task.</translation>
+    </message>
+    <message>
+        <source>The following applications should be closed before continuing the install:</source>
+        <translation>The following applications should be closed before continuing the install:</translation>
+    </message>
+    <message>
+        <source>Web portal:</source>
+        <translation>Web portal:</translation>
+    </message>
+    <message>
+        <source>Show the sync folder in the file manager's side panel.</source>
+        <translation>Show the sync folder in the file manager's side panel.</translation>
+    </message>
+    <message>
+        <source>Anyone with the link</source>
+        <translation>Anyone with the link</translation>
+    </message>
+    <message>
+        <source>The advanced sharing settings could not be saved.</source>
+        <translation>The advanced sharing settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>The value is not valid.</source>
+        <translation>The value is not valid.</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</translation>
+    </message>
+    <message>
+        <source>Change the sync folder</source>
+        <translation>Change the sync folder</translation>
+    </message>
+    <message>
+        <source>Synchronization mode</source>
+        <translation>Synchronization mode</translation>
+    </message>
+    <message>
+        <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
+        <translation>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Checking for changes...</source>
+        <translation>Checking for changes...</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation>Shared folder</translation>
+    </message>
+    <message>
+        <source>Sharing permission</source>
+        <translation>Sharing permission</translation>
+    </message>
+    <message>
+        <source>Available from</source>
+        <translation>Available from</translation>
+    </message>
+    <message>
+        <source>Start backing up</source>
+        <translation>Start backing up</translation>
+    </message>
+    <message>
+        <source>requested access to</source>
+        <translation>requested access to</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access this shared folder.</source>
+        <translation>You do not have permission to access this shared folder.</translation>
+    </message>
+    <message>
+        <source>Can view and comment on files through the application.</source>
+        <translation>Can view and comment on files through the application.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>%1 used of %2</source>
+        <translation>%1 used of %2</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Add a folder</translation>
+    </message>
+    <message>
+        <source>Pause Syncing</source>
+        <translation>Pause Syncing</translation>
+    </message>
+    <message>
+        <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
+        <translation>This server runs a different product and cannot be used with Vendane Ridod Client.</translation>
+    </message>
+    <message>
+        <source>Syncing is paused.</source>
+        <translation>Syncing is paused.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>The download failed.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Record detailed logs to help technical support.</source>
+        <translation>Record detailed logs to help technical support.</translation>
+    </message>
+    <message>
+        <source>Tutorial, page 4</source>
+        <translation>Tutorial, page 4</translation>
+    </message>
+    <message>
+        <source>The environment is ready.</source>
+        <translation>The environment is ready.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the backup destination.</source>
+        <translation>There is not enough free space on the backup destination.</translation>
+    </message>
+    <message>
+        <source>Your password has expired. Please change it in the web portal.</source>
+        <translation>Your password has expired. Please change it in the web portal.</translation>
+    </message>
+    <message>
+        <source>A folder with this name already exists.</source>
+        <translation>A folder with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Back up changes as soon as they happen.</source>
+        <translation>Back up changes as soon as they happen.</translation>
+    </message>
+    <message>
+        <source>Sync a folder</source>
+        <translation>Sync a folder</translation>
+    </message>
+    <message>
+        <source>On-demand Sync cannot be used in this folder.</source>
+        <translation>On-demand Sync cannot be used in this folder.</translation>
+    </message>
+    <message>
+        <source>%1 requested access to %2.</source>
+        <translation>%1 requested access to %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Install</translation>
+    </message>
+    <message>
+        <source>The file is not available because there is no connection to the server.</source>
+        <translation>The file is not available because there is no connection to the server.</translation>
+    </message>
+    <message>
+        <source>Back up the folders on this computer to your server.</source>
+        <translation>Back up the folders on this computer to your server.</translation>
+    </message>
+    <message>
+        <source>Source folder missing</source>
+        <translation>Source folder missing</translation>
+    </message>
+    <message>
+        <source>Not backed up yet</source>
+        <translation>Not backed up yet</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Weekends</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message>
+        <source>Choose Folders to Sync</source>
+        <translation>Choose Folders to Sync</translation>
+    </message>
+    <message>
+        <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
+        <translation>You are not an administrator.\nThe client is installed for your account only. Continue?</translation>
+    </message>
+    <message>
+        <source>Show sync status icons on files and folders</source>
+        <translation>Show sync status icons on files and folders</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>Upload changes to the Vendane Ridod Server only</source>
+        <translation>Upload changes to the Vendane Ridod Server only</translation>
+    </message>
+    <message>
+        <source>File service disabled</source>
+        <translation>File service disabled</translation>
     </message>
 </context>
 </TS>

@@ -4,139 +4,139 @@
 <context>
     <name>global</name>
     <message>
-        <source>Msi button retry</source>
+        <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview commenter</source>
+        <source>Previewer and commenter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filter placeholder text</source>
+        <source>Search by file name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File max size label</source>
+        <source>Maximum file size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setup choose task type</source>
+        <source>Choose the type of task to create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err get file url</source>
+        <source>Unable to get the link to this file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Common no data</source>
+        <source>No data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err dir file not exist</source>
+        <source>The file or folder does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp backup cancelled</source>
+        <source>The backup was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp taking snapshot</source>
+        <source>Taking a snapshot of the source folders...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip folder indexing</source>
+        <source>This folder is being indexed. Its contents will appear when indexing is complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selective sync remove msg</source>
+        <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File max size limit</source>
+        <source>Files larger than %1 MB will not be synced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title inactive</source>
+        <source>Inactive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup err user not allowed desc</source>
+        <source>You are not allowed to use the backup service on this server. Contact your administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sharing enable expire times</source>
+        <source>Expire after number of accesses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size equal</source>
+        <source>equal to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove link desc</source>
+        <source>Anyone with the link will no longer be able to open the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Context menu dehydrate</source>
+        <source>Free up space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filter reset</source>
+        <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sync file filter rule desc</source>
+        <source>Files that match these rules are not synced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard create vendane ridod folder ridod</source>
+        <source>Create a Vendane Ridod folder in your home folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi readyremove dlg description</source>
+        <source>Click Remove to remove [ProductName] from your computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type any</source>
+        <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Desc mhvn env preparing</source>
+        <source>Preparing the environment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard setup quick mode desc</source>
+        <source>Sync your home folder on the server with a folder on this computer, using the recommended settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage proxy label username</source>
+        <source>User name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance welcome dlg description</source>
+        <source>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi welcome dlg description</source>
+        <source>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi button back</source>
+        <source>&lt; &amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi fatalerror dlg subtitle</source>
+        <source>[ProductName] Setup Wizard ended prematurely</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp do missing backup</source>
+        <source>Run missed backups when the computer starts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard summary desc</source>
+        <source>Please check the settings below before you finish.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Status desc syncing</source>
+        <source>Syncing files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -144,43 +144,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible version download description</source>
+        <source>List of earlier versions of this file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible version download delete button</source>
+        <source>Delete this version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto setup key configurated</source>
+        <source>The setup key has already been used on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick mode end msg</source>
+        <source>Your files are now kept in sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi cancel dlg title</source>
+        <source>[ProductName] Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg repair label</source>
+        <source>&amp;Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi userexit dlg subtitle</source>
+        <source>[ProductName] Setup Wizard was interrupted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sharelink manage tooltip</source>
+        <source>Manage shared links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg confirm unlink</source>
+        <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid client ver desc ridod</source>
+        <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -188,1407 +188,171 @@
         <translation>%1 er klar.</translation>
     </message>
     <message>
-        <source>Err zqmdisable</source>
+        <source>The file service is disabled on the server. Contact your administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setup select task backup desc</source>
+        <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setting filter max size</source>
+        <source>Do not sync files larger than:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err quotafull</source>
+        <source>Your storage quota on the server is full.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn select</source>
+        <source>Select</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Label uploading</source>
+        <source>Uploading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selective sync mode title</source>
+        <source>Choose what to sync</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard finish pairing desc</source>
+        <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder location label</source>
+        <source>Location:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err create session fail</source>
+        <source>Unable to create the sync task.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title ip</source>
+        <source>IP address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage share loading</source>
+        <source>Loading shared items...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Two way sync</source>
+        <source>Two-way sync</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray opendir</source>
+        <source>Open Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upgrade failed ridod</source>
+        <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bkp title err sync direction mismatch</source>
+        <source>Sync direction not allowed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn ok</source>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time format error</source>
+        <source>Please enter a valid time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>General setting show tutorial ridod</source>
+        <source>Show the Vendane Ridod tutorial at start-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi eula dlg accept</source>
+        <source>I &amp;accept the terms in the License Agreement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sharing enable expire at</source>
+        <source>Expire on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History upload</source>
+        <source>Uploaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Common maxlengthtext</source>
+        <source>This field can contain at most %1 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server info</source>
+        <source>Server information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size less</source>
+        <source>smaller than</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg subtitle</source>
+        <source>Some files that need to be updated are currently in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg change text</source>
+        <source>Lets you change the way features are installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg diskfull</source>
+        <source>There is not enough free space on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open file</source>
+        <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Context menu resume folders</source>
+        <source>Resume syncing these folders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Month feb</source>
+        <source>February</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Selective sync file title</source>
+        <source>Choose files to sync</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bkp desc err share perm</source>
+        <source>You do not have permission to write to this shared folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp set backup plan title</source>
+        <source>Set backup schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Status desc errversion client</source>
+        <source>This client version is not supported by the server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err proxy ipport empty</source>
+        <source>Please enter the proxy server address and port.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn later</source>
+        <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard setup repeat warning</source>
+        <source>This folder is already used by another sync task.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray notification download finished</source>
+        <source>Download complete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History remote rename</source>
+        <source>Renamed on server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tutorial first desc</source>
+        <source>Files you put in your sync folder appear on the server and on your other computers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title welcome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm ro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn choseother</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History last month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pkg name ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible sync log refresh button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History unsynced system no perm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg linking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard ssl verify fail sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month sep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col file destination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial third title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Almost done ridod server ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid package ver desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option sync mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi ready dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible sync log filter lineedit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting filter zero desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc linking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg remove label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desc cannot open portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy chk sys proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync to pc label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup chooser destination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title pwd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting filter table title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify new share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary mon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict dropbox ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc quotafull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial access web portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard system err sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single file update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible open web portal ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Role permission title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common fieldblank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm public commenter desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove link title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial start tour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi welcome dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option tab name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp realtime backup desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray unstable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp auto shutdown need privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp err empty weekday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup local folder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict policy rename conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create sync task title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection use zelnix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp when done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Link new nas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray management page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update pkg for selective sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err proto ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err version server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared with me confirm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Info mergefolder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selective sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible version download abort button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desc no per or deleted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expire field title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share link perm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi cancel dlg text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup warning ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible pairing local machine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip show removed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err proto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title msg share quotafull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu version browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share nonexist short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup task mode manual info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size greater</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable expiration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto setup finishing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create sync task desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible pairing sync folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg slogan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance welcome dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err link same kx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray setinfo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc err share not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History file type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month nov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial second desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg seldir description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray share file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto setup failed msg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp manual backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome desc ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray status paused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No valid folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi eula dlg reject</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp next day desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible shared with me session desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray share qdoc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err user name empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard summary table path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard shared with me enable now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard task select backup desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page mentioned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial close button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option enable context menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict policy overwrite client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic pin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One way upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable on demand sync elaborate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm app ro desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read only tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err get sharing info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu share link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray request dir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common forminvalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray request access office template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg ssl error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi readyrepair dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg fail load session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History customize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block file name tool tip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp update backupplaninfo fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reach share quota limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display setting bw desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial first title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History unsynced system filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc uptodate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session unlink confirm msg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One way sync download ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared with me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn resume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date format error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title chart tray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prev x pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp confirm backup now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History page title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protection share title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm limit only you desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main desc processing count p</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy label password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timescale min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setup advan mode title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err user privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conn mode direct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Denied access ipaddr desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial second desc 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard quotafull sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp choose backup mode title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password field title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg folder not empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err autoconn sys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy server port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg info description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dont show msg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi exit dlg launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup chooser desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp set plan description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg shareitem delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict policy desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid software ver desc ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick mode finish page more detail ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy server ip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main status uptodate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share fail enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title bubble sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err sync direction mismatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Public rw desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg description2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard new sync folder title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export log info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu no option available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create task type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick mode end msg ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version server misthaven ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing exp after</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard enable on demand sync failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter last week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg closeall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu sendto prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option use black white icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome mask desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg unlinking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p3 desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err init failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync direction mismatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible delete permission button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timescale hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p1 title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray share dir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg repair text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn manage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm public rw desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err local sync folder miss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err ssl verify fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter last month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible sync log category combobox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp run freq unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg quotafull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title remote folder nonexist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter keyword</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard set sync folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version server ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create sync task general desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible title local destination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove link warn desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p3 title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify abnormal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard summary title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc remote folder nonexist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg description2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp everyday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard summary table server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err public sharing disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setsyncfolder title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setup mode page desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible language button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p4 title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard set sync folder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared with me tab enable checkbox label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi exit dlg description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err autoconn ctrl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi exit dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp once a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Public ro desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title ssl warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black list desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Public commenter desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray dehydrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network management page btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err ssl change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title usr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc err syncfolder not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err otp required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protect link title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi readyremove dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page shared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err ssl verify fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adv log title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err permission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tray recently change tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible add filename button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Op version browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export log desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err max tries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p4 desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm rw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title open station</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title err share perm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg folder readonly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg folder not empty ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err ssl change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block point prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible sync task session description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next x pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable adv log desc</source>
+        <source>Welcome</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1596,35 +360,1207 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg text</source>
+        <source>Choose Another</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray updatedfile</source>
+        <source>Last month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err no valid folder</source>
+        <source>Vendane Ridod Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard setup mode page title</source>
+        <source>Recent activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Col file size</source>
+        <source>Refresh the sync log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn shareitem delete</source>
+        <source>Not synced: no permission</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setting filter size limit tooltip</source>
+        <source>Connecting...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn edit connection</source>
+        <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Vendane Ridod Server is preparing your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your client version is too old for this server. Please upgrade the client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server package version is not supported. Please update the package on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Setup Wizard is ready to begin the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter the sync log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 means no size limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web portal could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to this computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared "%2" with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The storage quota on the backup server is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the web portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A system error occurred while checking this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated 1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Vendane Ridod web portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view and comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the [ProductName] Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes are backed up as soon as they happen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is already the source of a backup task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is unstable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting down the computer after a backup needs administrator rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one day of the week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder on this computer to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep both and rename the local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Sync Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect through Zelnix relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the backup is done:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to another NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please update the package on the server to use selective sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not support this version of Vendane Ridod Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup server's package version is too old. Please update it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync the files shared with you?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files in this folder will be merged with the files on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop downloading this version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to open this item, or it has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel [ProductName] installation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is already the source of a Vendane Ridod backup task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared folder is not mounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Repair to repair the installation of [ProductName].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show removed items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup server does not support this client version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder quota full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse Previous Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up only when you start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set expiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync a folder on the server with a folder on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your files, on every device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change, repair or remove [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is already connected to this NAS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared folder used as the backup destination is not mounted on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial, page 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that change on one computer are updated everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the folder to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was changed in two places at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared a file with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic setup failed. Please set up the connection yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the operation you wish to perform.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no valid folder to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I &amp;do not accept the terms in the License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup will continue the next day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync task for the files shared with you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared a document with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a user name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up folders from this computer to the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mentioned you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Vendane Ridod in the file manager's context menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the server's version and replace the local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always keep on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-way upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can view files through the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only view the files in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to get the sharing information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Sharing Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested access to a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some fields are not valid. Please check them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested access to an office template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SSL error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Setup Wizard is ready to begin the repair of [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the sync tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use * and ? as wildcards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to update the backup schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared folder has reached its quota limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use black-and-white icons in the system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: excluded by the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files are up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this sync task? The files on this computer are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download changes from Vendane Ridod only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous %1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to back up now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only you can open this link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing %1 of %2 files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to perform this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections from your IP address are not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can pause and resume syncing at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your quota on the server is full. Free up space before you sync this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose backup mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is not empty. Its files will be merged with the files on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic connection failed because of a system error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folders to back up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose when backups run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop sharing this item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a file has been changed both here and on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to enable sharing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync direction of this folder is not allowed by the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view and edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the Finish button to exit the Setup Wizard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sync folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the logs to send them to technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No options available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendane Ridod now keeps your files in sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-demand Sync could not be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use black-and-white tray icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share files and folders with a link, right from the file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync direction is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared a folder with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local sync folder is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server's certificate could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync log category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination folder missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Sync Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a folder on this computer and a folder on the server the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server version is not supported. Please update the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link will stop working for everyone who has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share with others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing stopped because of an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination folder on the server no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public sharing is disabled on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set sync folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how to set up syncing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where to keep the synced files on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up %1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files shared with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic connection is disabled by your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed the [ProductName] Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone with the link can view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files with these names or extensions are not synced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freed up space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server's certificate has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder being backed up is on a drive that is not mounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the verification code from your authenticator app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect the link with a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared with you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup server's certificate could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently changed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logs are packed into one file that you can send to technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many failed attempts. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free up space by keeping files online only; they download again when you open them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission on shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup server's certificate has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not sync files whose names begin with a dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next %1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose for each file whether it stays on this computer or online only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced logging records more detail to help technical support find problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files larger than this size are not synced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1632,219 +1568,183 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timescale day</source>
+        <source>days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg startup</source>
+        <source>Start Vendane Ridod Client when I log in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray upgrade</source>
+        <source>A new version is available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bkp title quotafull</source>
+        <source>Quota full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray request qsheet</source>
+        <source>%1 requested access to a spreadsheet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard set sync folder title</source>
+        <source>Applying settings...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage setting applying</source>
+        <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi ready dlg text ridod</source>
+        <source>Folders on this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Treedialog pcname desc</source>
+        <source>Files in Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi filesinuse dlg title</source>
+        <source>Congratulations!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tutorial congrats</source>
+        <source>More information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible info button</source>
+        <source>Use a secure connection (SSL)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection ssl</source>
+        <source>Access denied</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err user not allowed short</source>
+        <source>Sharing is disabled for your account.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err user sharing disabled</source>
+        <source>Checking the password...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg checkpass</source>
+        <source>Vendane Ridod</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray notification title</source>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main queue column progress</source>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray exit</source>
+        <source>Relay connections are disabled on the server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main status connecting</source>
+        <source>Add Task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err tunnel disabled</source>
+        <source>This folder is a mount point and cannot be synced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Session add btn</source>
+        <source>More tutorials</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tutorial ver2 p1 pic pc</source>
+        <source>Quick mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg folder mount point</source>
+        <source>Change, repair, or remove installation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>More tutorial</source>
+        <source>Renamed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard setup quick mode title</source>
+        <source>The file could not be downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg title</source>
+        <source>Install [ProductName] on your computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History rename</source>
+        <source>%1 days ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Desc cannot download</source>
+        <source>New share</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage proxy tab name</source>
+        <source>Maybe Later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Session resume btn</source>
+        <source>Resume Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi welcome dlg subtitle</source>
+        <source>Do not delete files on the server when they are deleted on this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time day ago</source>
+        <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray uptodate</source>
+        <source>The sync folder could not be found. It may have been moved or deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Notify new share short</source>
+        <source>Just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard shared with me enable later</source>
+        <source>Free Up Space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resume connection</source>
+        <source>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setting filter ignore local delete</source>
+        <source>The new language is used after you restart the client.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History file</source>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Op operation</source>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cloud filter sync root missing</source>
+        <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time just now</source>
+        <source>Search for NAS on the local network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Context menu unpin</source>
+        <source>You have reached the maximum number of shared items.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err proto align ridod</source>
+        <source>Upgrading the client...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg language restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local kx search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard client upgrade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial description ridod</source>
+        <source>An introduction to Vendane Ridod Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1852,23 +1752,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp backup times unit</source>
+        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi button print</source>
+        <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title id</source>
+        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder in use local sync</source>
+        <source>This folder is already used by another sync task on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1880,83 +1776,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Background task</source>
+        <source>Background tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Month dec</source>
+        <source>December</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg download done</source>
+        <source>Removes [ProductName] from your computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size title</source>
+        <source>Next backup:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg remove text</source>
+        <source>You have not shared anything yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp next backup time</source>
+        <source>Choose how the backup task runs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bkp summary tues</source>
+        <source>The backup failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Empty share</source>
+        <source>Upgrade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp choose mode description</source>
+        <source>Are you sure you want to unlink this connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance welcome dlg title</source>
+        <source>Open in File Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err backup fail</source>
+        <source>On-demand Sync is not available for this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title upgrade</source>
+        <source>Account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection unlink confirm</source>
+        <source>%1 of %2 used</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Btn open explorer</source>
+        <source>Connecting to Vendane Ridod...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setup on demand sync checkbox disabled desc</source>
+        <source>Last backup:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard summary table account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used of quota</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome mask desc ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp last backup time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup connect to nas</source>
+        <source>Connect to your NAS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1964,95 +1844,79 @@
         <translation>Vendane Ridod Client</translation>
     </message>
     <message>
-        <source>Wizard file streaming promotion desc</source>
+        <source>Keep files online and download them only when you need them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err connection failed information</source>
+        <source>Unable to connect to the server. Check the address and your network connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History time</source>
+        <source>Temporary file, not backed up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup temp file</source>
+        <source>Your sync task is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick mode finish page desc</source>
+        <source>A link to this item cannot be shared.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main status pause</source>
+        <source>The verification code is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Desc cannot share link</source>
+        <source>How do you want to finish?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err otp invalid</source>
+        <source>Keep files on the server when they are removed from this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg finish way</source>
+        <source>The proxy server requires a password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dont remove server when local remove</source>
+        <source>Weekdays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage proxy chk account</source>
+        <source>This folder is already the destination of a Vendane Ridod backup task.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp weekdays</source>
+        <source>Double-click the icon to open the sync folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard conflict backup warning ridod backup</source>
+        <source>%1 requested access to a presentation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title icon double clicked</source>
+        <source>You only have read permission on this folder. Choose another one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray request qslides</source>
+        <source>The download failed. Please check your network connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard readonly sync folder warning</source>
+        <source>Detecting the connection mode...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg download fail long</source>
+        <source>Vendane Ridod Client is ready to use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Conn mode reading</source>
+        <source>Can view and edit files through the application.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tutorial congrats sub ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History keyword</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm app rw desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 pic local</source>
+        <source>Available on this device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2060,43 +1924,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible connected server</source>
+        <source>Connected server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup err user not allowed</source>
+        <source>Backup not allowed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid certificate err desc</source>
+        <source>The server's certificate is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto shutdown confirm</source>
+        <source>The computer will shut down when the backup is done. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup err user privilege desc</source>
+        <source>You do not have permission to back up to this destination.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray kx change</source>
+        <source>The NAS has changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg error ridod</source>
+        <source>Vendane Ridod Client has encountered an error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filter from</source>
+        <source>Open Sync Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick mode open folder btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err user not allowed</source>
+        <source>You are not allowed to use this service. Contact your administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2104,1039 +1964,179 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Status desc kx changed</source>
+        <source>The connected NAS has changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard setup repeat warning desc</source>
+        <source>Choose another folder, or remove the other task first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Advan setup wizard</source>
+        <source>Advanced Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err autoconn invalidid</source>
+        <source>The setup key is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History to</source>
+        <source>To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible user</source>
+        <source>User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg share quotafull</source>
+        <source>The shared folder's quota is full.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title ssl enable</source>
+        <source>Secure connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup err version client</source>
+        <source>Your client version is too old for this backup server. Please upgrade the client.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main backup information desc</source>
+        <source>Back up information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard create misthaven folder</source>
+        <source>Create a MistHaven folder in your home folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time now</source>
+        <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filter yesterday</source>
+        <source>Yesterday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi readyrepair dlg title</source>
+        <source>Repair [ProductName]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard shared with me desc</source>
+        <source>Files that others share with you can be synced to this computer too.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File size limit tooltip krv</source>
+        <source>Files larger than %1 MB cannot be uploaded to this server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg ssl change</source>
+        <source>The server's certificate has changed. Do you trust the new certificate?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create sync task shared with me</source>
+        <source>File names and extensions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray rename</source>
+        <source>The Vendane Ridod setup key is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Block file table title</source>
+        <source>Folders on the server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err autoconn invalidid ridod</source>
+        <source>:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Treedialog server desc</source>
+        <source>The client could not be upgraded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Colon</source>
+        <source>Recently changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard client upgrade failed</source>
+        <source>Shared folder not mounted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recently changed title</source>
+        <source>Previous month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Status desc ssl verify fail</source>
+        <source>A database error occurred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi error dlg title</source>
+        <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bkp title err share not mounted</source>
+        <source>Please read the following license agreement carefully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accessible calendar prev month</source>
+        <source>Your changes have not been saved. Leave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err database</source>
+        <source>Local network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msg progress</source>
+        <source>Date range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nsis vendane ridod installed current</source>
+        <source>replied to your comment on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi eula dlg description</source>
+        <source>The server does not support this client version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Confirm lostchange</source>
+        <source>Loading...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Conn mode lan</source>
+        <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>History date range</source>
+        <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Del</source>
+        <source>Allow downloads</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Notification page action comment reply</source>
+        <source>%1 replied to your comment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err proto</source>
+        <source>There is not enough free space on this computer for this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading</source>
+        <source>commented on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg description</source>
+        <source>Enter the address of the backup server and your account.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi readyremove dlg text</source>
+        <source>The server does not report a storage quota.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard finish pairing desc ridod</source>
+        <source>Server folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page comment reply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share mountpt short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard shared with me title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard diskfull sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page action comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp wizard connection setting desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quota not support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard summary table remote title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col create time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting tab connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main desc processing count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick mode finish page more detail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err diskfull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray request file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timescale month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share local syncfolder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc version short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg network ridod watch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard file streaming promotion title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Got it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err full short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup select task sync desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setup advan mode desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title folder readonly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard sync folder new session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray syncing file cnt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome footer info ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial fourth desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try syncing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared with me tab enable checkbox desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard sync folder new nas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share invite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err syncfolder not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc errversion server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup chooser have fakenode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main desc processing count s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible title filter setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible title settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One way download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page open in portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu resume folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 1 ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Progress preparing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Op clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict policy compare mtime</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open ridod web portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err auth short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Storage tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col file status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some reach limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi ready dlg sync and backup text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg seldir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard task select backup title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg description1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray updating</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard user different warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp auto shutdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule last run time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desc cannot list version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advance share title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed newer ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On demand sync promotion tray desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg repair tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi userexit dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export log content os info desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg no such directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible create sync task desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title status info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share enable remove msg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary fri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option enable startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp do missing backup tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi eula dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification request access office template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder chooser not select desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main queue preparing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use quick connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month jun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General setting show tutorial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg about</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err sharing disabled contact admin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title chart local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial third desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray about</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm organizer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create sync task shared with me desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg welcome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nsis misthaven installed newer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc local folder miss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title folder nonempty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nsis vendane ridod installed newer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main task setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage sync tab name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err auth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title conn mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg download aborted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter date range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History local rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month may</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy statements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc msg share quotafull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting filter table desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block file name label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard auth error warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard new sync folder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg err offline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err version client ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main backup task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial second title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main sync task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup chooser no folder selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time hour ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection error desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid client ver desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg upgrading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome footer info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export log content client log desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kx widget connection error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session unlink btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc err user home disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync welcome desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule freq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col computer name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg localdiskfull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History no data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Management proxy apply btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi ready dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App name ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tray notification tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn merge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err zelnx file sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg test username fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi ready dlg description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule last end time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unlink connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible copy share link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup task create</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible conn list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard access deny sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage setting not save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting option language default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy chk manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title err syncfolder not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err shareitem delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month aug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu filter folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Op restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule run on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard create shared with me folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp realtime backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col file action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary thur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg sub slogan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setup repeat warning title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month jan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title diskfull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main desc last upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray populated</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Op date time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title ip detail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray share qsheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard network err sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard ssl change sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adv log info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc quotafull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One way sync download from server ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err abnormal desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History placeholder dehydrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share user group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button no</source>
+        <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3144,1143 +2144,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sharing apply and copy button</source>
+        <source>Processing %1 files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp backup schedule cust days</source>
+        <source>You can change these settings at any time in the client settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Msi maintenance dlg remove tooltip</source>
+        <source>%1 requested access to a file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard task select sync desc</source>
+        <source>months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wizard invalid sync folder warning</source>
+        <source>Local sync folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Month oct</source>
+        <source>Last page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err share perm short</source>
+        <source>Vendane Ridod is waiting for the network to come back...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage share tab name</source>
+        <source>Save space with On-demand Sync</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tray relink</source>
+        <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action unlink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg connectsucc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup chooser choose source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File selective sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection unlinking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err ip not allowed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File ext label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main status syncing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err disconn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm limit desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup rule desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is initializing...</source>
-        <translation>%1 initialiseres...</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read only tooltip ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray current syncing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err restore filter wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard connection tonas title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg mergefolder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg closenone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reach personal quota limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn start now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Authentication err desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup task warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selective sync loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter label text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi progress dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share change folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi progress dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err otp enforced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove link confirm desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp manual backup desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard remote not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn ssl continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export log title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First page sync start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err user info unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary sat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg share bubble suffix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One way sync download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable on demand sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sol name ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option merge mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black list btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open main app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ridod backup server version not support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error zero version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable protection sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err remote not mounted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month apr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option enable startup ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label locked file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Almost done local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setup repeat warning2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp scheduled backup desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version client ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sync temp file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History all event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid software ver desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month mar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err invalid port number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard task select sync title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray resume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray status linking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc diskfull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible pairing remote nas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard find local kx tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col file type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu pin to local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup enable on demand sync checkbox desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard diskfull sync folder warning ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg adv sharing bubble suffix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi progress dlg description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc localdisk full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err ip not allowed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desc inactive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm all files being download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err kx not match</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible open web portal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option enable desktop notify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard create vendane ridod folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard register session failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err kx not match ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible calendar next month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup remote folder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick mode finish page title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard setsyncfolder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title err user home disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc err sync direction mismatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selective sync direction title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session pause btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting filter point prefix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard file streaming promotion checkbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expired certificate err desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi progress dlg text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err zqm share link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selective sync folder title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File black list label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share folder conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kx overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc perm short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selective enable entire attribute check</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray click to update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc err init failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advan mode set share folder info ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard conflict backup destination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get file link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advan mode set share folder info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify abnormal short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err kx change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Role</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove link confirm title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection enter otp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible dialogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context menu filter folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option enable ssl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard share nonexist sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conflict dropbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial fourth title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err abnormal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p2 title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup task mode schedule info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing customize duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard shared with me subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard user disable sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi exit dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial congrats sub</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi readyremove dlg subtitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi eula dlg title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi progress dlg status label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray synced on all devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible title remote destination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial third desc 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Team folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray share qslides</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray request qdoc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conn mode wan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard create local folder failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage proxy chk no proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp freq unit every</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard connection setting desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err user home disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting tab filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main desc processing file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page action request access office template</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial ver2 p1 desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button ignore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History unsynced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage setting no change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm commenter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On demand sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previewer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing restrict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg download downloading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conn mode ez</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History unsynced common filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setup set sync folder title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup schedule start time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting filter table editor tooltip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg diskfull ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm public ro desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg running ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label preparing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main download history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard conflict sync folder warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg test connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage share status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Almost done ridod server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title folderpath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err version short ridod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup err user privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page action mentioned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Main status error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn no need</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc abnormal short</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History last week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm na</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp scheduled backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi maintenance dlg change text disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open contain folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page action shared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schedulebkp backup now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option show filtered icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray data checking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open sync status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title standby</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting tab folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Treedialog pc title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title err init failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard welcome desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session selective sync btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi filesinuse dlg text2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Management proxy cancel btn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web portal label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display setting local folder desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err auth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm public</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adv share error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title changefolder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err inval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share permission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi ready dlg text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible change sync folder button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manage option synchronization mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi fatalerror dlg description1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Btn unlink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History placeholder available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg catchevent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter customize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible share permission</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing enable start at</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First page backup start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification page action request access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err share perm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perm app commenter desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quota storage description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month jul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible add folder button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err proto ridod diffname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status desc pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msg download fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adv log desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accessible tutorial 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharing link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desc mhvn env preparation done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp desc diskfull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable adv sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err pwd expired</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard share name duplicate warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection username</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No need</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label downloading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup task mode continuous info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create sync task general</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wizard warning invalid on demand sync path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification request access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi button install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp summary wed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Err no connection for file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Msi exit dlg text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup welcome desc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bkp title local folder miss</source>
+        <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4288,47 +2188,1627 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main status not backup yet</source>
+        <source>Disk full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Op download</source>
+        <source>Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schedulebkp weekend</source>
+        <source>Keep a folder on this computer in sync with a folder on the server, in both directions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Col file name</source>
+        <source>Choose the server folder, the local folder and the sync options yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Terms of service</source>
+        <source>Read-only folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folder selective sync</source>
+        <source>New sync task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nsis not admin confirm</source>
+        <source>Syncing %1 files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Manage option enable icon overlay</source>
+        <source>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timescale week</source>
+        <source>Open the settings at any time from the icon in the system tray.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One way sync upload to server ridod</source>
+        <source>Privacy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Err zqmdisable short.</source>
+        <source>Try syncing now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that others share with you are synced into the "Shared with me" folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync folder is on a drive that is not mounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some selected folders no longer exist and will be skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing 1 file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-way download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in the web portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume syncing this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendane Ridod tutorial, page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the most recently modified version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some items have reached their limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder belongs to another user on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down the computer when the backup is done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The versions of this file could not be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save space on this computer: turn on On-demand Sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new sync task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop sharing this item? Everyone with the link will lose access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start automatically when I log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement carefully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested access to the template %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Zelnix relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the tutorial at start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing is disabled. Contact your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click a file to share it with a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync the files that others share with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer version of MistHaven is already installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source folder on this computer no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer version of Vendane Ridod Client is already installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in to the backup server failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An introduction to the client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quota of the destination shared folder is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new folder for syncing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one folder to back up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the NAS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user home service is disabled on the server, so the backup cannot run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your files in sync between this computer and the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk on this computer is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sync records yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to Install [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File sharing is not available through the Zelnix relay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last finished:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the sharing link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Backup Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to access this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes have not been saved. Apply them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up proxy manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder not mounted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to stop sharing this item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Sync These Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a "Shared with me" folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync, share and back up your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last upload: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared a spreadsheet with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A network error occurred while checking this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server's certificate has changed, so this folder cannot be checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial, page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced logging is on. Turn it off when the problem is solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download changes from the Vendane Ridod Server only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred. Please restart the client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made online-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users and groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply and Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a folder on this computer in sync with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder cannot be used for syncing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A network error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the source folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files to Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlinking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the people you choose can open this link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that match these rules are not backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is initializing...</source>
+        <translation>%1 initialiseres...</translation>
+    </message>
+    <message>
+        <source>You can only view the files in this Vendane Ridod folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore filter is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge the folder's contents with the files on the server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Do not close applications. (A reboot will be required.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have reached your personal quota limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is already used by a backup task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the Setup Wizard installs [ProductName].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing [ProductName]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-step verification is required for your account. Turn it on in the web portal first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this link?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up only when you click Back Up Now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server folder is not mounted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your user information is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been shared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable On-demand Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendane Ridod Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Vendane Ridod Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Vendane Ridod backup server version is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version information is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Vendane Ridod Client automatically when I log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Preparing the files on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is inside a folder that another sync task already uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up at the times you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary file, not synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This client version is no longer supported. Please install the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a port number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find NAS devices on your local network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Keep on This Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download files only when you open them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been shared with advanced settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is inactive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files in this folder will be downloaded. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This NAS is not the one the task was set up with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show desktop notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a folder in your home folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to register the sync task with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This NAS is not the Vendane Ridod Server the task was set up with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder on the server to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User home disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup direction of this folder is not allowed by the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on On-demand Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server's certificate has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sharing link is not available because the file service is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folders to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared folder conflicts with an existing folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to all subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup task could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a shared folder on the Vendane Ridod Server to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is already used as a backup destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a shared folder on the server to sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup server has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the verification code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Sync This Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared folder no longer exists on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (conflicted copy from %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings at hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-demand Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up at the scheduled times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync the files that others share with you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Vendane Ridod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account cannot sync this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ProductName] has been installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client is ready to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have chosen to remove the program from your system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End-User License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced on all your devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People you share with always see the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared a presentation with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested access to a document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local folder could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client could not be upgraded. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of your server and your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user home service is disabled on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial, page 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requested access to the template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrict access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelnix relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: excluded by a filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to edit the rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on this computer for Vendane Ridod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendane Ridod Client is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 commented on a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing the connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. The server is preparing your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendane Ridod version not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mentioned you in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, Thanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ProductName] has no independently selectable features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show an icon on files that are not synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sync status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following applications should be closed before continuing the install:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web portal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the sync folder in the file manager's side panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone with the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advanced sharing settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the sync folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for changes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start backing up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requested access to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to access this shared folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can view and comment on files through the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 used of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing is paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record detailed logs to help technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial, page 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The environment is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the backup destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has expired. Please change it in the web portal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up changes as soon as they happen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-demand Sync cannot be used in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested access to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not available because there is no connection to the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up the folders on this computer to your server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not backed up yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Folders to Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sync status icons on files and folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload changes to the Vendane Ridod Server only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File service disabled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -104,6 +104,14 @@ TEST_F(StrTableTest, EscapesInTheTranslatedTextBecomeLineBreaksAndTabs)
         QCoreApplication::removeTranslator(&translator);
     }
     EXPECT_EQ(StrTable::LoadStr(489), QStringLiteral("Vendane Ridod Client"));
+
+    // English texts carry the same escapes.
+    const int id = StrTable::LookupStrID(QStringLiteral("NSIS_NOT_ADMIN_CONFIRM"));
+    ASSERT_GE(id, 0);
+    ASSERT_NE(std::strstr(StrTable::stab[id], "\\n"), nullptr);
+    const QString shown = StrTable::LoadStr(id);
+    EXPECT_EQ(shown.count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(shown.contains(QLatin1Char('\\')));
 }
 
 } // namespace
