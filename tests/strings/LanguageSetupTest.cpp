@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -68,6 +72,27 @@ TEST_F(LanguageSetupTest, ApplicationFontIsNinePointArialOrMicrosoftSansSerifFor
         TearDown();
         installed = nullptr;
     }
+}
+
+// The families must resolve to installed faces that have the glyphs, not to empty boxes.
+TEST_F(LanguageSetupTest, ApplicationFontDrawsLatinAndThaiWithRealGlyphs)
+{
+    EXPECT_EQ(QFontInfo(QFont(ApplicationFontFamily(QStringLiteral("enu")), 9)).family(),
+              QStringLiteral("Liberation Sans"));
+
+    const QString text = QStringLiteral("Vendane Ridod Client ") + QString::fromUtf8("พร้อมใช้งานแล้ว");
+    QTextLayout layout(text, QFont(ApplicationFontFamily(QStringLiteral("tha")), 9));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 index : run.glyphIndexes()) {
+            EXPECT_NE(index, 0u) << "missing glyph in " << run.rawFont().familyName().toStdString();
+            ++glyphs;
+        }
+    }
+    EXPECT_GT(glyphs, 21) << "the Thai part was not laid out";
 }
 
 } // namespace
