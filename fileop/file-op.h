@@ -2,3 +2,6 @@
 #pragma once
 
 #include "file-info.h"
+#include "file-copy.h"
+#include "file-misc.h"
+#include "tmp-name.h"
