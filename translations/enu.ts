@@ -2000,8 +2000,8 @@
         <translation>Your client version is too old for this backup server. Please upgrade the client.</translation>
     </message>
     <message>
-        <source>Back up information</source>
-        <translation>Back up information</translation>
+        <source>Back up the folders on this computer to keep them safe on the server.</source>
+        <translation>Back up the folders on this computer to keep them safe on the server.</translation>
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>

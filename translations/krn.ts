@@ -2000,7 +2000,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back up information</source>
+        <source>Back up the folders on this computer to keep them safe on the server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
