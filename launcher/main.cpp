@@ -81,6 +81,7 @@ void initialize_logger()
     LOG_INFO(kComponent, ">>> root_resource_path = %s", registryPath("root_resource_path").c_str());
 }
 
+// The user's catalogue, the string table and the application font.
 void initializeLanguage(QtSingleApplication& /*app*/)
 {
     SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
