@@ -2,3 +2,4 @@
 #pragma once
 
 #include "file-info.h"
+#include "file-copy.h"

@@ -4,9 +4,55 @@
 
 #include <QString>
 
+#include <string>
+
 class Service {
 public:
+    // The four version strings of an INFO file, UTF-8; empty when the key was not read.
+    struct VersionInfo {
+        std::string major_version;
+        std::string minor_version;
+        std::string build_version;
+        std::string icon_overlay_version;
+    };
+
+    Service();
+    virtual ~Service();
+
+    // Stops the running per-user client.
+    virtual void StopService() = 0;
+    virtual void SetTimeout(int timeout);
+    // Returns 0 when the per-user installation is ready.
+    virtual int HandlePackageUpgrade() = 0;
+    // Starts the per-user client; returns 0.
+    virtual int PostUpgrade() = 0;
+    // Loads both versions and logs them.
+    virtual void PreUpgrade() = 0;
+    // Returns whether the per-user copy must be (re)installed.
+    virtual bool IsNeedUpgrade() = 0;
+    // Returns 0 when the package archive was unpacked into the per-user application folder.
+    virtual int ExtractPackage();
+    // Returns 0 when the shipped package folder was copied into the per-user application folder.
+    virtual int CopyPackage();
+    virtual void LoadSourceVersion();
+    virtual void LoadTargetVersion();
+    // Returns 0 with the new copy installed and no backup left, -1 with the old copy back.
+    virtual int PrepareUserEnv();
+    // Moves the legacy data folder into the per-user folder, then removes the legacy folder.
+    virtual void MigrateService();
+
+    // Returns 0 when the file or tree at source was copied to target, else -1.
+    int FSCopyPath(const std::string& source, const std::string& target);
+    // Removes the legacy application folder.
+    void RemoveAgedFolders();
+
     // The folder that holds the per-user ".VendaneRidod": the home folder, or on the Deepin
     // desktop the XDG data folder when one is set.
     static QString GetUserInstallPath();
+
+protected:
+    int timeout;
+    std::string app_path;          // the per-user application folder
+    VersionInfo target_version;    // the shipped copy
+    VersionInfo source_version;    // the per-user copy
 };

@@ -3,13 +3,30 @@
 #include "Service.h"
 
 #include "Logger.h"
+#include "UIPathManager.h"
+#include "file-op.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
 const char* const kComponent = "service_debug";
+
+// The version file of a copy. The package copy writes it last: it marks a complete per-user
+// copy, so a copy cut short reads as build 0 and the next run installs again.
+const char* const kVersionFile = "INFO";
+
+// Backup names tried per upgrade: "_tmp", then "_tmp1" to "_tmp9".
+const int kBackupNames = 10;
+
+std::string RegistryPath(const char* key)
+{
+    return UIPathManager::getInstance()->getPath(key).toUtf8().toStdString();
+}
 
 bool IsUOSDesktop()
 {
@@ -19,7 +36,211 @@ bool IsUOSDesktop()
     return desktop == "Deepin";
 }
 
+std::string GetAppBackupDir(const std::string& path, int n)
+{
+    const std::string name = path + "_tmp";
+    if (n == 0)
+        return name;
+    char postfix[8];
+    if (snprintf(postfix, sizeof postfix, "%d", n) < 0) {
+        LOG_ERROR(kComponent, "snprintf failed (continuing without postfix)");
+        postfix[0] = '\0';
+    }
+    return name + postfix;
+}
+
+// Overwrites the fields whose keys the group "Version" of the INI file at path holds.
+void ReadVersionFile(const std::string& path, Service::VersionInfo& info)
+{
+    QSettings settings(QString::fromUtf8(path.c_str()), QSettings::IniFormat);
+    settings.beginGroup("Version");
+    const std::pair<const char*, std::string*> fields[] = {
+        {"major_version", &info.major_version},
+        {"minor_version", &info.minor_version},
+        {"build_version", &info.build_version},
+        {"icon_overlay_version", &info.icon_overlay_version},
+    };
+    for (const auto& [key, field] : fields) {
+        if (settings.contains(key))
+            *field = settings.value(key, QVariant()).toString().toUtf8().toStdString();
+    }
+}
+
+int CopyTree(const std::string& source, const std::string& target, const char* lastName);
+
+// Copies one listed entry of a folder: a folder recursively, anything else as a file.
+int CopyEntry(const std::string& source, const std::string& target, const DIR_ENTRY& entry)
+{
+    const std::string from = source + "/" + entry.name;
+    const std::string to = target + "/" + entry.name;
+    int type = entry.type;
+    if (type == FS_TYPE_NONE) { // a file system that leaves the type out of its listing
+        _FILE_INFO_tag info;
+        if (FSStat(from, info, false) == 0)
+            type = info.type;
+    }
+    const int result = type == FS_TYPE_DIR ? CopyTree(from, to, nullptr) : FSCopy(from, to, false, true);
+    if (result < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+// The recursive copy. A file named lastName at the top of the tree is copied after every other
+// entry, and only when all of them were copied.
+int CopyTree(const std::string& source, const std::string& target, const char* lastName)
+{
+    LOG_DEBUG(kComponent, "copy from '%s' to '%s'", source.c_str(), target.c_str());
+    _FILE_INFO_tag info;
+    if (FSStat(source, info, false) < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to stat source '%s'", source.c_str());
+        return -1;
+    }
+    if (!info.exists) {
+        LOG_ERROR(kComponent, "FSCopyPath: source path '%s' does not exist", source.c_str());
+        return -1;
+    }
+    if (info.type != FS_TYPE_DIR)
+        return FSCopy(source, target, false, false) < 0 ? -1 : 0;
+    if (FSMKDir(target, true) < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
+        return -1;
+    }
+    DIR_HANDLE handle;
+    if (FSOpenDir(source, 0, handle) < 0) {
+        LOG_WARNING(kComponent, "FSCopyPath: failed to create handle  for src '%s' failed", source.c_str());
+        return 0;
+    }
+    int result = 0;
+    DIR_ENTRY entry, last;
+    while (FSReadDir(handle, entry) > 0) {
+        if (entry.name == "." || entry.name == "..")
+            continue;
+        if (lastName && entry.name == lastName && entry.type != FS_TYPE_DIR) {
+            last = entry;
+            continue;
+        }
+        if (CopyEntry(source, target, entry) < 0) {
+            result = -1;
+            break;
+        }
+    }
+    FSCloseDir(handle);
+    if (result == 0 && !last.name.empty())
+        result = CopyEntry(source, target, last);
+    return result;
+}
+
 } // namespace
+
+Service::Service() = default;
+
+Service::~Service() = default;
+
+void Service::SetTimeout(int value)
+{
+    timeout = value;
+}
+
+int Service::CopyPackage()
+{
+    const std::string source = RegistryPath("root_resource_path") + "/package/misthaven";
+    const std::string target = RegistryPath("user_vendane_ridod_app_path");
+    LOG_INFO(kComponent, "copy package:'%s' -> '%s' ", source.c_str(), target.c_str());
+    return CopyTree(source, target, kVersionFile);
+}
+
+void Service::LoadSourceVersion()
+{
+    const std::string path = RegistryPath("user_vendane_ridod_resource_path") + "/" + kVersionFile;
+    if (!IsFileExist(path, false)) {
+        LOG_INFO(kComponent, "source does not exist");
+        return;
+    }
+    ReadVersionFile(path, source_version);
+    const VersionInfo& v = source_version;
+    LOG_INFO(kComponent, "source_version = (%s, %s, %s, %s)", v.major_version.c_str(),
+             v.minor_version.c_str(), v.build_version.c_str(), v.icon_overlay_version.c_str());
+}
+
+void Service::LoadTargetVersion()
+{
+    const std::string path = RegistryPath("root_resource_path") + "/" + kVersionFile;
+    ReadVersionFile(path, target_version);
+    const VersionInfo& v = target_version;
+    LOG_INFO(kComponent, "target_version = (%s, %s, %s, %s)", v.major_version.c_str(),
+             v.minor_version.c_str(), v.build_version.c_str(), v.icon_overlay_version.c_str());
+}
+
+int Service::PrepareUserEnv()
+{
+    const std::string app = app_path;
+    std::string backup;
+    int n = 0;
+    if (IsFileExist(app, false)) {
+        for (;;) {
+            backup = GetAppBackupDir(app, n);
+            if (FSRename(app, backup, false) == 0)
+                break;
+            LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s'", app.c_str(), backup.c_str());
+            if (++n == kBackupNames) {
+                LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s' at max retries, exiting",
+                          app.c_str(), backup.c_str());
+                return -1;
+            }
+        }
+    }
+
+    if (CopyPackage() != 0) {
+        if (backup.empty()) {
+            LOG_ERROR(kComponent, "Failed to extract package, and no old installation to rollback");
+        } else {
+            LOG_ERROR(kComponent, "Failed to extract package, rollback to old installation");
+            FSRemove(app, false);
+            if (FSRename(backup, app, false) != 0)
+                LOG_ERROR(kComponent, "failed to restore app from '%s' -> '%s'", backup.c_str(), app.c_str());
+        }
+        return -1;
+    }
+
+    LOG_INFO(kComponent, "user installation is ready, removing backup app");
+    for (int k = 0; k <= n; ++k)
+        FSRemove(GetAppBackupDir(app, k), false);
+    return 0;
+}
+
+void Service::MigrateService()
+{
+    const QString legacy = QDir::toNativeSeparators(UIPathManager::getInstance()->getPath("user_mist_haven_path"));
+    const QString drive = QDir::toNativeSeparators(UIPathManager::getInstance()->getPath("user_vendane_ridod_path"));
+    if (!IsFileExist(drive.toStdString(), true) && FSMKDir(drive.toStdString(), true) < 0) {
+        LOG_ERROR(kComponent, "Failed to create Vendane Ridod folder");
+        return;
+    }
+    const QString legacyData = QDir::toNativeSeparators(legacy + "/data");
+    const QString driveData = QDir::toNativeSeparators(drive + "/data");
+    if (IsFileExist(legacyData.toStdString(), true) &&
+        FSRename(legacyData.toStdString(), driveData.toStdString(), true) < 0) {
+        // Whatever was not moved is still only in the legacy folder: keep it.
+        LOG_ERROR(kComponent, "Failed to move data to Vendane Ridod folder");
+        return;
+    }
+    if (IsFileExist(legacy.toStdString(), true) && FSRemove(legacy.toStdString(), false) < 0)
+        LOG_ERROR(kComponent, "Failed to remove old .MistHaven folder");
+}
+
+int Service::FSCopyPath(const std::string& source, const std::string& target)
+{
+    return CopyTree(source, target, nullptr);
+}
+
+void Service::RemoveAgedFolders()
+{
+    const std::string path = RegistryPath("user_mist_haven_path") + "/app";
+    LOG_INFO(kComponent, "removing aged app folder %s", path.c_str());
+    FSRemove(path, false);
+}
 
 QString Service::GetUserInstallPath()
 {

@@ -1,0 +1,333 @@
+#define LOG_MODULE "file-op"
+
+#include "file-copy.h"
+
+#include "file-info.h"
+
+#include "Logger.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* const kComponent = "file_op_debug";
+constexpr int kCopyBufferSize = 8192;
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+constexpr mode_t kNewDirectoryMode = S_IRWXU | S_IRWXG | S_IRWXO;
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Writes all of data, again after a short write. False with errno set when a write fails.
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO; // a write that makes no progress would otherwise spin forever
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void logOpenFailure(const std::string& path, int error)
+{
+    LOG_ERROR(kComponent, "CopyFile: open(%s): %s (%d)", path.c_str(), std::strerror(error), error);
+}
+
+// Opens the copy's destination for writing and empties it, or returns -1 (logged). Truncation
+// waits until the destination is known not to be the source itself, which it would destroy.
+int openDestination(const std::string& destination, mode_t mode, const struct stat& source)
+{
+    const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode);
+    if (fd < 0) {
+        logOpenFailure(destination, errno);
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        logOpenFailure(destination, errno);
+        ::close(fd);
+        return -1;
+    }
+    if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) {
+        LOG_ERROR(kComponent, "CopyFile: '%s' is the source itself", destination.c_str());
+        ::close(fd);
+        return -1;
+    }
+    if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+        logOpenFailure(destination, errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Streams every byte of in to out. Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
+int copyBytes(int in, int out)
+{
+    char* buffer = static_cast<char*>(std::malloc(kCopyBufferSize));
+    if (!buffer) {
+        const int error = errno;
+        LOG_ERROR(kComponent, "FSCopy: malloc(%d): %s (%d)", kCopyBufferSize, std::strerror(error), error);
+        return -1;
+    }
+    int result = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, kCopyBufferSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            LOG_ERROR(kComponent, "CopyFile: read: %s (%d)", std::strerror(error), error);
+            result = -1;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (!writeAll(out, buffer, static_cast<size_t>(got))) {
+            const int error = errno;
+            LOG_ERROR(kComponent, "CopyFile: write: %s (%d)", std::strerror(error), error);
+            result = isDiskFull(error) ? -2 : -1;
+            break;
+        }
+    }
+    std::free(buffer);
+    return result;
+}
+
+// Flushes a finished copy to disk. Returns 0, or -2/-1 as a write would (logged). Files that
+// cannot be synced at all (devices, pipes) count as flushed.
+int syncDestination(int out, const std::string& destination)
+{
+    if (::fsync(out) == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    const int error = errno;
+    LOG_ERROR(kComponent, "CopyFile: fsync(%s): %s (%d)", destination.c_str(), std::strerror(error), error);
+    return isDiskFull(error) ? -2 : -1;
+}
+
+bool isDirectoryFollowingLinks(const std::string& path)
+{
+    const int saved = errno;
+    struct stat st;
+    const bool directory = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    errno = saved;
+    return directory;
+}
+
+// One mkdir; a directory that appeared meanwhile counts as made. False with errno set otherwise.
+bool makeDirectory(const std::string& path)
+{
+    return ::mkdir(path.c_str(), kNewDirectoryMode) == 0 ||
+           (errno == EEXIST && isDirectoryFollowingLinks(path));
+}
+
+// Makes every missing prefix of path, shortest first. False with errno set when one fails.
+bool makeDirectoryWalk(const std::string& path)
+{
+    size_t from = path[0] == '/' ? 1 : 0;
+    for (;;) {
+        const size_t slash = path.find('/', from);
+        const bool last = slash == std::string::npos || slash + 1 == path.size();
+        const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
+        struct stat st;
+        if (::stat(prefix.c_str(), &st) != 0) {
+            if (!makeDirectory(prefix))
+                return false;
+        } else if (!S_ISDIR(st.st_mode)) {
+            if (last) {
+                LOG_INFO(kComponent, "FSMKDirP: path: %s is existing file or symbolic link pointed to file",
+                         prefix.c_str());
+                errno = EEXIST;
+                return false;
+            }
+            // The next prefix's creation fails below this one and ends the walk.
+            LOG_INFO(kComponent, "FSMKDirP: path: %s is symbolic link pointed to folder", prefix.c_str());
+        }
+        if (last)
+            return true;
+        from = slash + 1;
+    }
+}
+
+// Hands every entry of directory but "." and ".." to step, then removes the emptied directory.
+// Returns 0, or -3 when the listing, a step or the removal fails; the first failure stops it.
+template <typename Step>
+int emptyAndRemoveDirectory(const std::string& directory, Step step)
+{
+    DIR_HANDLE handle;
+    if (FSOpenDir(directory, 0, handle) < 0)
+        return -3;
+    DIR_ENTRY entry;
+    int result = 0;
+    while (FSReadDir(handle, entry) == 1) {
+        if (entry.name == "." || entry.name == "..")
+            continue;
+        if (step(directory + "/" + entry.name, entry.name) != 0) {
+            result = -3;
+            break;
+        }
+    }
+    FSCloseDir(handle);
+    if (result != 0)
+        return result;
+    return ::rmdir(directory.c_str()) == 0 ? 0 : -3;
+}
+
+} // namespace
+
+int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        logOpenFailure(source, errno);
+        return -1;
+    }
+    // The status of what is actually read: a link's own mode would make a private file's copy
+    // readable by everyone.
+    struct stat sourceStat;
+    if (::fstat(in, &sourceStat) != 0) {
+        LOG_ERROR(kComponent, "FSStat: check state (%s) failed", source.c_str());
+        ::close(in);
+        return -1;
+    }
+    const mode_t mode = keepMode ? (sourceStat.st_mode & 07777) : kNewFileMode;
+    const int out = openDestination(destination, mode, sourceStat);
+    if (out < 0) {
+        ::close(in);
+        return -1;
+    }
+
+    int result = copyBytes(in, out);
+    ::close(in);
+    // The copy reaches the disk before the source goes, so a crash never leaves neither.
+    const int synced = syncDestination(out, destination);
+    if (result == 0)
+        result = synced;
+    ::close(out);
+
+    if (result == 0 && removeSource && ::unlink(source.c_str()) != 0) {
+        const int error = errno;
+        LOG_ERROR(kComponent, "CopyFile: remove(%s): %s (%d)", source.c_str(), std::strerror(error), error);
+        result = -1;
+    }
+    return result;
+}
+
+int FSMKDir(const std::string& path, bool recursive)
+{
+    if (path.empty())
+        return -1;
+    _FILE_INFO_tag info;
+    if (GetFileInfo(path, info) < 0) {
+        LOG_ERROR(kComponent, "FSMKDir: Failed to to file info '%s'", path.c_str());
+        return -1;
+    }
+    if (info.exists) {
+        if (info.type == FS_TYPE_DIR)
+            return 0;
+        LOG_ERROR(kComponent, "FSMKDir: Create a folder but local file system is not directory '%s' (%d)",
+                  path.c_str(), info.type);
+        return -1;
+    }
+    if (recursive ? makeDirectoryWalk(path) : makeDirectory(path))
+        return 0;
+    const int error = errno;
+    LOG_ERROR(kComponent, "path = %s errno : %s", path.c_str(), std::strerror(error));
+    errno = error; // callers may look at why the creation failed
+    return -2;
+}
+
+int FSRename(const std::string& source, const std::string& destination, bool followLink)
+{
+    if (source.empty() || destination.empty())
+        return -1;
+    _FILE_INFO_tag info;
+    if (FSStat(source, info, followLink) < 0 || !info.exists)
+        return -2;
+    if (::rename(source.c_str(), destination.c_str()) == 0)
+        return 0;
+    if (errno == ENAMETOOLONG)
+        return -100;
+    if (errno != EXDEV)
+        return -3;
+
+    // Different file systems: copy and remove, entry by entry.
+    switch (info.type) {
+    case FS_TYPE_FILE:
+        // The mode goes along, so a moved private file stays private and a program stays runnable.
+        return FSCopy(source, destination, true, true) < 0 ? -3 : 0;
+    case FS_TYPE_DIR:
+        if (FSMKDir(destination, true) != 0)
+            return -3;
+        return emptyAndRemoveDirectory(source, [&](const std::string& from, const std::string& name) {
+            return FSRename(from, destination + "/" + name, followLink);
+        });
+    default:
+        return -3;
+    }
+}
+
+int FSRemove(const std::string& path, bool followLink)
+{
+    if (path.empty())
+        return -1;
+    _FILE_INFO_tag info;
+    if (GetFileInfo(path, info) < 0)
+        return -1;
+    if (!info.exists)
+        return 0;
+    if (info.type != FS_TYPE_DIR)
+        return ::unlink(path.c_str()) == 0 ? 0 : -3;
+    return emptyAndRemoveDirectory(path, [&](const std::string& entry, const std::string&) {
+        return FSRemove(entry, followLink);
+    });
+}
+
+bool FSIsParentFolder(const std::string& parent, const std::string& path)
+{
+    const size_t n = parent.size();
+    if (path.size() < n)
+        return false;
+    if (path.size() > n && path[n] != '/')
+        return false;
+    return path.compare(0, n, parent) == 0;
+}
+
+int FSMKDirFromRoot(const std::string& target, const std::string& root)
+{
+    if (root.size() > target.size()) {
+        LOG_ERROR(kComponent, "Giving a root '%s' whose length is larger then target's '%s'.", root.c_str(),
+                  target.c_str());
+        return -1;
+    }
+    if (!FSIsParentFolder(root, target)) {
+        LOG_ERROR(kComponent, "root '%s' is not a parent folder of target '%s'", root.c_str(), target.c_str());
+        return -1;
+    }
+    const std::string rest = target.substr(root.size());
+    std::string done;
+    while (done != rest) {
+        const size_t slash = rest.find('/', done.size() + 1);
+        done = rest.substr(0, slash);
+        LOG_DEBUG(kComponent, "FSMKDirFromRoot: create %s", done.c_str());
+        if (FSMKDir(root + done, false) < 0)
+            return -1;
+    }
+    return 0;
+}

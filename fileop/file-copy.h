@@ -1,0 +1,23 @@
+// Copy, make-directory, rename and remove: the functions of the file operations that change the
+// file system. Each reports through its result and never rolls back a partial result.
+#pragma once
+
+#include <string>
+
+// Returns 0, -2 when the destination's file system is full or over quota, -1 on any other failure
+// (logged). A failed copy leaves the destination as far as it was written.
+int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode);
+// Returns 0 when the path is a directory (made if missing), -1 for an empty path, a failed status or
+// something else in its place, -2 when a creation failed (logged; errno left as it failed).
+int FSMKDir(const std::string& path, bool recursive);
+// Returns 0, -1 for an empty argument, -2 when the source is missing, -3 on failure, -100 for a name
+// too long. Moves across file systems by copy and remove. The flag has no effect.
+int FSRename(const std::string& source, const std::string& destination, bool followLink);
+// Returns 0 when nothing is left (or nothing was there), -1 for an empty path or a failed status,
+// -3 when a removal failed. Removes a symbolic link itself, never its target. The flag is ignored.
+int FSRemove(const std::string& path, bool followLink);
+// Returns whether path equals parent or continues it with a "/".
+bool FSIsParentFolder(const std::string& parent, const std::string& path);
+// Returns 0 after making every directory of target below the existing root one level at a time,
+// or -1 (logged).
+int FSMKDirFromRoot(const std::string& target, const std::string& root);

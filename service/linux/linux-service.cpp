@@ -1,0 +1,269 @@
+#define LOG_MODULE "linux/linux-service"
+
+#include "LinuxService.h"
+
+#include "Config.h"
+#include "Logger.h"
+#include "UIPathManager.h"
+#include "file-op.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const char* const kComponent = "service_debug";
+
+// Probes, one second apart, before a client that ignores SIGTERM is killed.
+const int kStopProbes = 5;
+
+std::string RegistryPath(const char* key)
+{
+    return UIPathManager::getInstance()->getPath(key).toUtf8().toStdString();
+}
+
+// A pid file's value names exactly one process only as a plain positive decimal number that
+// fits a process id: anything else would make kill() reach a group or every process.
+bool ParsePid(const std::string& text, pid_t& pid)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const long long value = std::stoll(text);
+    if (value <= 0 || value > INT_MAX)
+        return false;
+    pid = static_cast<pid_t>(value);
+    return true;
+}
+
+std::string ReadLink(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
+}
+
+std::string RealPath(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::string();
+    std::string result(resolved);
+    ::free(resolved);
+    return result;
+}
+
+bool IsInside(const std::string& folder, const std::string& path)
+{
+    return !path.empty() && path != folder && FSIsParentFolder(folder, path);
+}
+
+// Whether process pid runs the client installed below folder: its program file lies there, or,
+// for a client run by an interpreter, one of its first two arguments names an executable file
+// there (a document merely opened from the folder does not count).
+bool IsClientProcess(pid_t pid, const std::string& folder)
+{
+    if (pid == ::getpid())
+        return false;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::string exe = ReadLink(proc + "/exe");
+    const std::string deleted = " (deleted)";
+    if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0)
+        exe.resize(exe.size() - deleted.size());
+    if (IsInside(folder, exe))
+        return true;
+
+    std::ifstream file(proc + "/cmdline", std::ios::binary);
+    const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    size_t start = 0;
+    for (int word = 0; word < 2 && start < cmdline.size(); ++word) {
+        const size_t end = std::min(cmdline.find('\0', start), cmdline.size());
+        std::string arg = cmdline.substr(start, end - start);
+        start = end + 1;
+        if (arg.empty())
+            continue;
+        if (arg[0] != '/')
+            arg = ReadLink(proc + "/cwd") + "/" + arg;
+        const std::string script = RealPath(arg);
+        struct stat status;
+        if (IsInside(folder, script) && ::stat(script.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && (status.st_mode & 0111))
+            return true;
+    }
+    return false;
+}
+
+// One process, pinned by a pidfd where the kernel has them, so that no signal can reach a
+// process that took over its id after it ended.
+class ClientProcess {
+public:
+    explicit ClientProcess(pid_t pid) : pid(pid)
+    {
+        errno = 0;
+#ifdef SYS_pidfd_open
+        pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#endif
+        if (pidfd < 0 && errno == ESRCH)
+            gone = true;
+    }
+    ~ClientProcess()
+    {
+        if (pidfd >= 0)
+            ::close(pidfd);
+    }
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // True when the process had ended before it could be pinned.
+    bool endedEarly() const { return gone; }
+    bool pinned() const { return pidfd >= 0; }
+
+    // 0, or -1 with errno set, as kill() reports.
+    int signal(int number) const
+    {
+#ifdef SYS_pidfd_send_signal
+        if (pidfd >= 0)
+            return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, number, nullptr, 0));
+#endif
+        return ::kill(pid, number);
+    }
+
+private:
+    pid_t pid;
+    int pidfd = -1;
+    bool gone = false;
+};
+
+} // namespace
+
+LinuxService::LinuxService()
+{
+    timeout = 10000;
+    app_path = UIPathManager::getInstance()->getPath("user_vendane_ridod_app_path").toUtf8().toStdString();
+}
+
+LinuxService::~LinuxService() = default;
+
+void LinuxService::StopService()
+{
+    const std::string pidFile = RegistryPath("user_vendane_ridod_path") + "/ui.pid";
+    if (!IsFileExist(pidFile, false)) {
+        LOG_DEBUG(kComponent, "pid file '%s' does not exist, no need to terminate", pidFile.c_str());
+        return;
+    }
+    Config config;
+    if (config.read(pidFile) < 0) {
+        LOG_NOTE(kComponent, "Failed to read pid file '%s', not exist ?", pidFile.c_str());
+        return;
+    }
+    const std::string value = config["pid"];
+    pid_t pid = 0;
+    if (!ParsePid(value, pid)) {
+        LOG_NOTE(kComponent, "pid file '%s' names no process (pid = '%s'), nothing to terminate",
+                 pidFile.c_str(), value.c_str());
+        return;
+    }
+
+    // The id may have passed to another program since the client wrote it. The identity is
+    // checked after pinning: a pinned process that still answers is the one that was checked.
+    ClientProcess process(pid);
+    if (process.endedEarly())
+        return;
+    std::string folder = RealPath(RegistryPath("user_vendane_ridod_path"));
+    if (folder.empty())
+        folder = RegistryPath("user_vendane_ridod_path");
+    if (!IsClientProcess(pid, folder)) {
+        LOG_NOTE(kComponent, "process %d named in '%s' is not the client, nothing to terminate",
+                 static_cast<int>(pid), pidFile.c_str());
+        return;
+    }
+
+    if (process.signal(SIGTERM) != 0) {
+        if (errno == ESRCH)
+            return;
+        LOG_ERROR(kComponent, "kill: %s (%d)", strerror(errno), errno);
+    }
+    for (int probe = 0; probe < kStopProbes; ++probe) {
+        if (process.signal(0) != 0 && errno == ESRCH)
+            return;
+        sleep(1);
+    }
+    if (!process.pinned() && !IsClientProcess(pid, folder)) {
+        LOG_NOTE(kComponent, "process %d named in '%s' is not the client, nothing to terminate",
+                 static_cast<int>(pid), pidFile.c_str());
+        return;
+    }
+    process.signal(SIGKILL);
+}
+
+int LinuxService::HandlePackageUpgrade()
+{
+    if (PerUserBinPathExist()) {
+        LOG_DEBUG(kComponent, "local appdata exist");
+        StopService();
+    }
+    return PrepareUserEnv();
+}
+
+int LinuxService::PostUpgrade()
+{
+    return LaunchPerUserBin();
+}
+
+void LinuxService::PreUpgrade()
+{
+    LoadTargetVerInfo();
+    LoadSourceVerInfo();
+    LOG_DEBUG(kComponent, "Source version: ('%s', '%s')", source_version.build_version.c_str(),
+              source_version.icon_overlay_version.c_str());
+    LOG_DEBUG(kComponent, "Target version: ('%s', '%s')", target_version.build_version.c_str(),
+              target_version.icon_overlay_version.c_str());
+}
+
+bool LinuxService::IsNeedUpgrade()
+{
+    const auto build = [](const std::string& text) { return text.empty() ? 0 : atoi(text.c_str()); };
+    const int source = build(source_version.build_version);
+    const int target = build(target_version.build_version);
+    LOG_DEBUG(kComponent, "source version = %d, target version = %d", source, target);
+    bool upgrade = target > source;
+    if (!PerUserBinPathExist())
+        upgrade = true;
+    return upgrade;
+}
+
+void LinuxService::LoadSourceVerInfo()
+{
+    Service::LoadSourceVersion();
+}
+
+void LinuxService::LoadTargetVerInfo()
+{
+    Service::LoadTargetVersion();
+}
+
+bool LinuxService::PerUserBinPathExist()
+{
+    const std::string path = RegistryPath("user_vendane_ridod_ui_path");
+    return access(path.c_str(), F_OK) == 0;
+}
+
+int LinuxService::LaunchPerUserBin()
+{
+    // Program and argument are passed apart, so a folder name with a blank still runs the script.
+    const QString script = QString::fromUtf8((app_path + "/package/start-stop").c_str());
+    QProcess::execute(script, QStringList() << "start");
+    return 0;
+}
