@@ -196,8 +196,9 @@ TEST_P(LoggerRotation, ShiftsFilesAndKeepsTheCount)
         if (QFile::exists(QString::fromStdString(live + "_" + std::to_string(i))))
             present.insert(i);
     EXPECT_EQ(std::set<int>(c.survivors.begin(), c.survivors.end()), present);
-    if (c.preexisting > 1 && c.rotateCount > 2)
+    if (c.preexisting > 1 && c.rotateCount > 2) {
         EXPECT_EQ("old 0\n", read(live + "_1"));
+    }
 }
 
 std::vector<int> range(int from, int to)
