@@ -63,9 +63,13 @@ std::string resolveExisting(const std::string& path)
     return path;
 }
 
-// A reader with every filter and format, opened on path; nullptr after logging the failure.
-archive* openReader(const std::string& path)
+// A reader with every filter and format, opened on source; nullptr after logging the failure.
+archive* openReader(const std::string& target, const std::string& source)
 {
+    if (target.empty() || source.empty()) {
+        LOG_ERROR(kComponent, "Invalid argument");
+        return nullptr;
+    }
     archive* reader = archive_read_new();
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate archive failed");
@@ -73,12 +77,34 @@ archive* openReader(const std::string& path)
     }
     archive_read_support_filter_all(reader);
     archive_read_support_format_all(reader);
-    if (archive_read_open_filename(reader, path.c_str(), kBlockSize) != ARCHIVE_OK) {
+    if (archive_read_open_filename(reader, source.c_str(), kBlockSize) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader));
         archive_read_free(reader);
         return nullptr;
     }
     return reader;
+}
+
+// Calls visit (when given) for every entry up to the end of the archive or the first header
+// that cannot be read, skipping the data; returns the number of entries visited.
+int visitEntries(archive* reader, void (*visit)(archive_entry*))
+{
+    int count = 0;
+    archive_entry* entry = nullptr;
+    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+        ++count;
+        if (visit)
+            visit(entry);
+        archive_read_data_skip(reader);
+    }
+    return count;
+}
+
+void printPath(archive_entry* entry)
+{
+    const char* path = archive_entry_pathname(entry);
+    std::printf("%s\n", path ? path : "");
+    std::fflush(stdout);
 }
 
 // Writes every entry of the opened reader below folder. 0 at the end of the archive, -1 at
@@ -185,40 +211,21 @@ int Extractor::Extract()
 
 int Extractor::Count()
 {
-    if (target.empty() || source.empty()) {
-        LOG_ERROR(kComponent, "Invalid argument");
-        return -1;
-    }
-    archive* reader = openReader(source);
+    archive* reader = openReader(target, source);
     if (!reader)
         return -1;
-    int count = 0;
-    archive_entry* entry = nullptr;
-    // The end of the archive and a damaged header both end the count.
-    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
-        ++count;
-        archive_read_data_skip(reader);
-    }
+    // A damaged header ends the count without a message; Extract reports it.
+    const int count = visitEntries(reader, nullptr);
     archive_read_free(reader);
     return count;
 }
 
 int Extractor::List()
 {
-    if (target.empty() || source.empty()) {
-        LOG_ERROR(kComponent, "Invalid argument");
-        return -1;
-    }
-    archive* reader = openReader(source);
+    archive* reader = openReader(target, source);
     if (!reader)
         return -1;
-    archive_entry* entry = nullptr;
-    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
-        const char* path = archive_entry_pathname(entry);
-        std::printf("%s\n", path ? path : "");
-        std::fflush(stdout);
-        archive_read_data_skip(reader);
-    }
+    visitEntries(reader, printPath);
     archive_read_close(reader);
     archive_read_free(reader);
     return 0;
