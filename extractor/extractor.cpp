@@ -19,9 +19,10 @@ const char* const kComponent = "extractor_debug";
 // Archives are read in blocks of this many bytes.
 const size_t kBlockSize = 10240;
 
-// Existing files are replaced, never written through; ".." is refused; and nothing is written
-// through a symbolic link, so an archive cannot place "lib -> /home/user" and then write
-// "lib/.bashrc" through it. Times, owners, permissions, ACLs and attributes are not restored.
+// Existing files are replaced, never written through; ".." is refused; and a symbolic link on
+// the way to an entry is removed rather than followed, so an archive cannot place
+// "lib -> /home/user" and then write "lib/.bashrc" through it. Times, owners, permissions,
+// ACLs and attributes are not restored.
 const int kDiskOptions = ARCHIVE_EXTRACT_UNLINK | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                          ARCHIVE_EXTRACT_MAC_METADATA | ARCHIVE_EXTRACT_SECURE_SYMLINKS;
 
