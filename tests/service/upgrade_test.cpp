@@ -1,0 +1,438 @@
+#include "LinuxService.h"
+#include "ServiceTree.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray backupName(const ServiceTree& tree, int n)
+{
+    return QFile::encodeName(tree.appFolder()) + "_tmp" + (n ? QByteArray::number(n) : QByteArray());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back up, install, roll back, clean up.
+
+enum class After { Package, OldCopy, Partial };
+
+struct UpgradeCase {
+    const char* name;
+    bool oldCopy;         // an older per-user copy is installed
+    int staleBackups;     // backup names taken by earlier runs ("_tmp", "_tmp1", ...)
+    bool brokenPackage;   // one entry of the package cannot be copied
+    int result;
+    After after;
+    int backupFailures;   // "failed to backup app from" lines
+    const char* logLine;
+};
+
+std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
+{
+    return out << c.name;
+}
+
+const UpgradeCase kUpgradeCases[] = {
+    {"first_installation", false, 0, false, 0, After::Package, 0, "user installation is ready, removing backup app"},
+    {"first_installation_leftover_backup", false, 1, false, 0, After::Package, 0, "user installation is ready"},
+    {"stale_backups", true, 2, false, 0, After::Package, 2, "user installation is ready, removing backup app"},
+    {"all_backup_names_taken", true, 10, false, -1, After::OldCopy, 11,
+     "_tmp9' at max retries, exiting"},
+    {"copy_fails_with_old_copy", true, 0, true, -1, After::OldCopy, 0,
+     "Failed to extract package, rollback to old installation"},
+    {"copy_fails_without_old_copy", false, 0, true, -1, After::Partial, 0,
+     "Failed to extract package, and no old installation to rollback"},
+};
+
+class Upgrade : public ::testing::TestWithParam<UpgradeCase> {
+protected:
+    ServiceTree tree;
+};
+
+TEST_P(Upgrade, LeavesOneCompleteCopy)
+{
+    const UpgradeCase& c = GetParam();
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    if (c.brokenPackage) { // the copy opens the link's missing target and fails
+        ASSERT_TRUE(QFile::link(tree.base() + "/missing", tree.package() + "/lib/libgone.so"));
+    }
+    if (c.oldCopy) {
+        ASSERT_TRUE(tree.installOldCopy(1200));
+    }
+    for (int k = 0; k < c.staleBackups; ++k) {
+        ASSERT_TRUE(tree.writeFile(backupName(tree, k) + "/stale.txt", QByteArray::number(k)));
+    }
+    const auto oldCopy = ServiceTree::snapshot(tree.appFolder());
+    const auto package = ServiceTree::snapshot(tree.package());
+
+    LinuxService service;
+    EXPECT_EQ(c.result, service.HandlePackageUpgrade());
+
+    const auto app = ServiceTree::snapshot(tree.appFolder());
+    switch (c.after) {
+    case After::Package:
+        EXPECT_EQ(package, app);
+        break;
+    case After::OldCopy:
+        EXPECT_EQ(oldCopy, app);
+        break;
+    case After::Partial: // what was copied stays, but never the version file that marks it done
+        EXPECT_TRUE(QFileInfo(tree.appFolder()).isDir());
+        EXPECT_FALSE(app.contains("INFO"));
+        for (auto it = app.begin(); it != app.end(); ++it) {
+            EXPECT_EQ(package.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        break;
+    }
+    // Success removes every backup name it tried; a failure leaves the earlier ones alone.
+    const int left = c.result == 0 ? 0 : c.staleBackups;
+    for (int k = 0; k < 10; ++k) {
+        QFile stale(backupName(tree, k) + "/stale.txt");
+        EXPECT_EQ(k < left, stale.open(QIODevice::ReadOnly) && stale.readAll() == QByteArray::number(k)) << k;
+        if (k >= left) {
+            EXPECT_FALSE(QFileInfo::exists(backupName(tree, k))) << k;
+        }
+    }
+
+    const QByteArray log = tree.log();
+    EXPECT_TRUE(log.contains(c.logLine)) << log.constData();
+    EXPECT_EQ(c.backupFailures, log.count("failed to backup app from '")) << log.constData();
+    EXPECT_EQ(c.oldCopy, log.contains("local appdata exist")); // the client is stopped only if installed
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Stopping a running client.
+
+// A process started by the test and reaped by a thread of its own the moment it ends, so that an
+// ended process never lingers as a zombie that still answers signals.
+class Child {
+public:
+    explicit Child(std::vector<std::string> argv, bool blockTerm = false)
+    {
+        std::vector<char*> args;
+        for (std::string& arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        sigset_t term;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        pid = fork();
+        if (pid == 0) {
+            if (blockTerm) // kept across exec: a SIGTERM would stay pending, for all to see
+                sigprocmask(SIG_BLOCK, &term, nullptr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+        std::promise<int> ended;
+        status = ended.get_future();
+        reaper = std::thread([pid = pid, ended = std::move(ended)]() mutable {
+            int wstatus = 0;
+            waitpid(pid, &wstatus, 0);
+            ended.set_value(wstatus);
+        });
+    }
+    ~Child()
+    {
+        if (!hasEnded(0))
+            kill(pid, SIGKILL);
+        reaper.join();
+    }
+
+    bool hasEnded(int waitMs) const
+    {
+        return status.wait_for(std::chrono::milliseconds(waitMs)) == std::future_status::ready;
+    }
+    int waitStatus() const { return status.get(); }
+
+    pid_t pid = -1;
+
+private:
+    std::shared_future<int> status;
+    std::thread reaper;
+};
+
+// The signals waiting, blocked, at a process: its "SigPnd" and "ShdPnd" masks.
+std::string pendingSignals(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line, pending;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+            pending += line + "\n";
+    }
+    return pending;
+}
+
+bool waitForPidFile(const QString& path, pid_t pid)
+{
+    const QByteArray expected = "pid=" + QByteArray::number(pid);
+    for (int i = 0; i < 1000; ++i) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == expected)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+enum class Client { Exits, EndsSlowly, IgnoresTerm, Script, Unrelated, Ended };
+enum class Outcome { EndedOnTerm, Killed, Untouched, NoProcess };
+
+struct StopCase {
+    const char* name;
+    Client client;
+    Outcome outcome;
+    const char* logLine; // or nullptr
+};
+
+std::ostream& operator<<(std::ostream& out, const StopCase& c)
+{
+    return out << c.name;
+}
+
+const StopCase kStopCases[] = {
+    {"exits_on_term", Client::Exits, Outcome::EndedOnTerm, nullptr},
+    {"ends_after_term", Client::EndsSlowly, Outcome::EndedOnTerm, nullptr},
+    {"ignores_term", Client::IgnoresTerm, Outcome::Killed, nullptr},
+    {"run_by_interpreter", Client::Script, Outcome::EndedOnTerm, nullptr},
+    {"unrelated_process", Client::Unrelated, Outcome::Untouched, "is not the client, nothing to terminate"},
+    {"process_ended", Client::Ended, Outcome::NoProcess, nullptr},
+};
+
+// A client run by /bin/sh: its program file is the shell, its script lies in the per-user folder.
+const char* const kScriptClient =
+    "#!/bin/sh\n"
+    "trap 'exit 0' TERM\n"
+    "folder=$(dirname \"$0\")/../..\n"
+    "echo \"pid=$$\" > \"$folder/ui.pid.part\" && mv \"$folder/ui.pid.part\" \"$folder/ui.pid\"\n"
+    "i=0; while [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+    "exit 3\n";
+
+class StopClient : public ::testing::TestWithParam<StopCase> {
+protected:
+    ServiceTree tree;
+};
+
+TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
+{
+    const StopCase& c = GetParam();
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    ASSERT_TRUE(tree.installOldCopy(1200));
+    const std::string client = QFile::encodeName(tree.appFolder() + "/bin/mist-drive-ui").toStdString();
+    if (c.client == Client::Script) {
+        ASSERT_TRUE(tree.writeFile(QString::fromStdString(client), kScriptClient));
+        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(client), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    std::unique_ptr<Child> process;
+    switch (c.client) {
+    case Client::Exits:
+        process = std::make_unique<Child>(std::vector<std::string>{client, "exit"});
+        break;
+    case Client::EndsSlowly:
+        process = std::make_unique<Child>(std::vector<std::string>{client, "slow"});
+        break;
+    case Client::IgnoresTerm:
+        process = std::make_unique<Child>(std::vector<std::string>{client, "ignore"});
+        break;
+    case Client::Script:
+        process = std::make_unique<Child>(std::vector<std::string>{client});
+        break;
+    case Client::Unrelated: // a program of the same user that took over a stale id
+        process = std::make_unique<Child>(std::vector<std::string>{"/bin/sleep", "30"}, true);
+        ASSERT_TRUE(tree.writeFile(tree.pidFile(), "pid=" + QByteArray::number(process->pid) + "\n"));
+        break;
+    case Client::Ended:
+        process = std::make_unique<Child>(std::vector<std::string>{"/bin/true"});
+        ASSERT_TRUE(process->hasEnded(10000));
+        ASSERT_TRUE(tree.writeFile(tree.pidFile(), "pid=" + QByteArray::number(process->pid) + "\n"));
+        break;
+    }
+    ASSERT_TRUE(waitForPidFile(tree.pidFile(), process->pid)) << "the client wrote no pid file";
+
+    LinuxService service;
+    EXPECT_EQ(0, service.HandlePackageUpgrade());
+    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+
+    switch (c.outcome) {
+    case Outcome::EndedOnTerm: // exit code 0 only after SIGTERM; a SIGKILL would show as a signal
+        ASSERT_TRUE(process->hasEnded(10000));
+        EXPECT_TRUE(WIFEXITED(process->waitStatus()) && WEXITSTATUS(process->waitStatus()) == 0)
+            << "wait status " << process->waitStatus();
+        break;
+    case Outcome::Killed:
+        ASSERT_TRUE(process->hasEnded(10000));
+        EXPECT_TRUE(WIFSIGNALED(process->waitStatus()) && WTERMSIG(process->waitStatus()) == SIGKILL)
+            << "wait status " << process->waitStatus();
+        break;
+    case Outcome::Untouched:
+        EXPECT_FALSE(process->hasEnded(0));
+        EXPECT_EQ("SigPnd:\t0000000000000000\nShdPnd:\t0000000000000000\n", pendingSignals(process->pid));
+        break;
+    case Outcome::NoProcess:
+        break;
+    }
+
+    const QByteArray log = tree.log();
+    EXPECT_FALSE(log.contains("kill:")) << log.constData();
+    if (c.logLine) {
+        EXPECT_TRUE(log.contains(c.logLine)) << log.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, StopClient, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Pid files that name no single process. Each case runs in a child that has dropped to an
+// unprivileged user in a session of its own, with every signal blocked in it and in a
+// companion process: a signal sent to a group, or to every process the user may reach, stays
+// pending there and is seen, and cannot reach any process outside.
+
+struct PidCase {
+    const char* name;
+    const char* content;
+};
+
+std::ostream& operator<<(std::ostream& out, const PidCase& c)
+{
+    return out << c.name;
+}
+
+const PidCase kPidCases[] = {
+    {"zero", "pid=0\n"},
+    {"minus_one", "pid=-1\n"},
+    {"negative", "pid=-4711\n"},
+    {"letters", "pid=abc\n"},
+    {"too_large", "pid=99999999999\n"},
+    {"empty", "pid=\"\"\n"},
+    {"missing", "user=5\n"},
+};
+
+enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77 };
+
+int stopAsUnprivilegedUser()
+{
+    setsid();
+    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        return kCannotDrop;
+    if (getuid() == 0)
+        return kCannotDrop;
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, nullptr);
+    const pid_t companion = fork();
+    if (companion == 0) {
+        sleep(30);
+        _exit(0);
+    }
+
+    LinuxService service;
+    service.StopService();
+
+    sigset_t pending;
+    sigpending(&pending);
+    const bool selfSignalled = !sigisemptyset(&pending);
+    const bool companionSignalled =
+        pendingSignals(companion) != "SigPnd:\t0000000000000000\nShdPnd:\t0000000000000000\n";
+    kill(companion, SIGKILL);
+    waitpid(companion, nullptr, 0);
+    return selfSignalled ? kSelfSignalled : companionSignalled ? kCompanionSignalled : kClean;
+}
+
+class PidFile : public ::testing::TestWithParam<PidCase> {
+protected:
+    ServiceTree tree;
+};
+
+TEST_P(PidFile, NamingNoProcessSignalsNothing)
+{
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.writeFile(tree.pidFile(), GetParam().content));
+    // The unprivileged child reads the pid file below the test's own folder.
+    ASSERT_TRUE(QFile::setPermissions(tree.base(), QFile::permissions(tree.base()) | QFile::ReadOther | QFile::ExeOther));
+
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(stopAsUnprivilegedUser());
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == kCannotDrop)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_EQ(kClean, WEXITSTATUS(status)) << "1: the service process, 2: its companion got a signal";
+    const QByteArray log = tree.log();
+    EXPECT_TRUE(log.contains("names no process")) << log.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PidFile, ::testing::ValuesIn(kPidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Starting the client.
+
+struct LaunchCase {
+    const char* name;
+    const char* script; // or nullptr: no start script
+};
+
+std::ostream& operator<<(std::ostream& out, const LaunchCase& c)
+{
+    return out << c.name;
+}
+
+// The script records its argument after a pause, so the record proves the service waited.
+const LaunchCase kLaunchCases[] = {
+    {"script_succeeds", "#!/bin/sh\nsleep 0.2\necho \"$1\" > \"$(dirname \"$0\")/started\"\n"},
+    {"script_fails", "#!/bin/sh\nsleep 0.2\necho \"$1\" > \"$(dirname \"$0\")/started\"\nexit 3\n"},
+    {"no_script", nullptr},
+};
+
+class PostUpgrade : public ::testing::TestWithParam<LaunchCase> {
+protected:
+    ServiceTree tree{"home with blank"};
+};
+
+TEST_P(PostUpgrade, RunsTheStartScriptAndWaits)
+{
+    const LaunchCase& c = GetParam();
+    ASSERT_TRUE(tree.isValid());
+    const QString script = tree.appFolder() + "/package/start-stop";
+    if (c.script) {
+        ASSERT_TRUE(tree.writeFile(script, c.script));
+        ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
+    }
+
+    LinuxService service;
+    EXPECT_EQ(0, service.PostUpgrade());
+
+    QFile started(tree.appFolder() + "/package/started");
+    EXPECT_EQ(c.script != nullptr, started.open(QIODevice::ReadOnly));
+    if (c.script) {
+        EXPECT_EQ("start\n", started.readAll());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PostUpgrade, ::testing::ValuesIn(kLaunchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,26 @@
+// Runs the upgrade decision and the upgrade once, as the launcher's worker does, for a home
+// folder and a resource root given on the command line: upgrade-driver HOME ROOT.
+// Logs to HOME/driver.log with the levels of ROOT/log/launcher.debug.
+// Exit code: 0 upgraded, 1 the upgrade failed, 2 no upgrade needed, 64 bad usage.
+#include "LinuxService.h"
+#include "Logger.h"
+#include "ServicePaths.h"
+
+#include <QString>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 64;
+    const QString home = QString::fromLocal8Bit(argv[1]);
+    const QString root = QString::fromLocal8Bit(argv[2]);
+    registerServicePaths(home, root);
+    Logger::Initialize(Logger::TYPE_FILE, (home + "/driver.log").toStdString(),
+                       (root + "/log/launcher.debug").toStdString(), 50, Logger::SCOPE_THREAD);
+
+    LinuxService service;
+    service.PreUpgrade();
+    if (!service.IsNeedUpgrade())
+        return 2;
+    return service.HandlePackageUpgrade() == 0 ? 0 : 1;
+}
