@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
-program=$build/bench/copy-path
+program=$build/bin/copy-path
 work=${BENCH_DIR:-$build/bench-copy}
 rounds=${ROUNDS:-5}
 runs=${RUNS:-3}

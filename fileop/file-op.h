@@ -3,3 +3,5 @@
 
 #include "file-info.h"
 #include "file-copy.h"
+#include "file-misc.h"
+#include "tmp-name.h"

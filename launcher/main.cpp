@@ -1,5 +1,7 @@
 #define LOG_MODULE "main"
 
+#include "DeskLocale.h"
+#include "LanguageSetup.h"
 #include "Logger.h"
 #include "QtSingleApplication.h"
 #include "Service.h"
@@ -78,6 +80,12 @@ void initialize_logger()
     LOG_INFO(kComponent, ">>> root_resource_path = %s", registryPath("root_resource_path").c_str());
 }
 
+// The user's catalogue, the string table and the application font.
+void initializeLanguage(QtSingleApplication& /*app*/)
+{
+    SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,5 +99,6 @@ int main(int argc, char** argv)
         LOG_DEBUG(kComponent, "app has already launched, return");
         return 0;
     }
+    initializeLanguage(app);
     return 0;
 }

@@ -126,13 +126,17 @@ void Logger::LogMsg2(Level level, const std::string& component, const char* form
 {
     if (!log_initialized)
         return;
-    if (config.type != TYPE_SYSLOG && !log_fp)
-        return;
     if (static_cast<int>(level) > GetCompLevel(component))
         return;
 
     Lock();
     ReloadLogFile();
+    // Tested under the lock: while another thread rotates, the stream is briefly closed, and
+    // a message that looked at it then would be lost.
+    if (config.type != TYPE_SYSLOG && !log_fp) {
+        Unlock();
+        return;
+    }
     int written = 0;
     switch (config.type) {
     case TYPE_SYSLOG:

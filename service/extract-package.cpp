@@ -2,12 +2,27 @@
 
 #include "Service.h"
 
+#include "Extractor.h"
 #include "Logger.h"
+#include "UIPathManager.h"
+#include "file-op.h"
 
-// Unpacking the package archive arrives with the extractor; until then this build installs
-// only by copying the package folder.
+// Installs the per-user application folder from the shipped package archive.
 int Service::ExtractPackage()
 {
-    LOG_ERROR("service_debug", "package extraction is not available in this build");
-    return -1;
+    const UIPathManager* paths = UIPathManager::getInstance();
+    const std::string archive =
+        (paths->getPath("root_resource_path") + "/package/misthaven.kpg").toUtf8().toStdString();
+    const std::string target = paths->getPath("user_vendane_ridod_app_path").toUtf8().toStdString();
+
+    if (FSMKDir(target, true) < 0) {
+        LOG_ERROR("service_debug", "failed to create folder: '%s'", target.c_str());
+        return -1;
+    }
+    LOG_INFO("service_debug", "extract package: '%s' -> '%s'", archive.c_str(), target.c_str());
+
+    Extractor extractor;
+    extractor.SetSource(archive);
+    extractor.SetTarget(target);
+    return extractor.Extract();
 }

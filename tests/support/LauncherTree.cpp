@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 LauncherTree::LauncherTree()
@@ -56,14 +57,36 @@ QProcessEnvironment LauncherTree::environment() const
     return env;
 }
 
-LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, int timeoutMs) const
+namespace {
+
+// Drops to the unprivileged user in the child, between fork and exec.
+class UnprivilegedProcess : public QProcess {
+protected:
+    void setupChildProcess() override
+    {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(126);
+    }
+};
+
+} // namespace
+
+LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, const Options& options) const
 {
-    QProcess process;
+    const User user = options.user;
+    UnprivilegedProcess unprivileged;
+    QProcess plain;
+    QProcess& process = user == User::Unprivileged ? static_cast<QProcess&>(unprivileged) : plain;
+    if (user == User::Unprivileged) {
+        // The other user must reach the program and its runtime folder.
+        ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(base.path() + "/run").constData(), 0777);
+    }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(base.path());
-    process.start(program(), QStringList());
+    process.start(options.program.isEmpty() ? program() : options.program, QStringList());
     Run result;
-    result.finished = process.waitForFinished(timeoutMs);
+    result.finished = process.waitForFinished(options.timeoutMs);
     if (!result.finished) {
         process.kill();
         process.waitForFinished();

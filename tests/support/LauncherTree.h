@@ -34,7 +34,17 @@ public:
         QByteArray out;
         QByteArray err;
     };
-    Run run(const QProcessEnvironment& env, int timeoutMs = 30000) const;
+    enum class User { Current, Unprivileged };
+    struct Options {
+        int timeoutMs = 30000;
+        // Unprivileged runs as uid/gid 65534 when this process is root (so that permission
+        // bits apply) and as the current user otherwise.
+        User user = User::Current;
+        QString program; // empty: the tree's own program file
+    };
+    // Runs the launcher and waits for it.
+    Run run(const QProcessEnvironment& env, const Options& options) const;
+    Run run(const QProcessEnvironment& env) const { return run(env, Options()); }
     Run run() const { return run(environment()); }
 
     QByteArray log() const;

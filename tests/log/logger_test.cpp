@@ -1,0 +1,268 @@
+#define LOG_MODULE "log-test"
+
+#include "Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One line as the logger writes it: timestamp, pid and thread id, level tag, module and line.
+const QRegularExpression kLine(
+    R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d \( *(\d+): *(\d+)\) \[(ERROR|WARNING|NOTE|INFO|DEBUG)\] log-test\(\d+\): (.*)$)");
+
+class LoggerTest : public ::testing::Test {
+protected:
+    void TearDown() override { Logger::Destroy(); }
+
+    std::string path(const char* name) const { return dir.path().toStdString() + "/" + name; }
+
+    std::string writeLevels(const std::string& content)
+    {
+        const std::string levels = path("launcher.debug");
+        std::ofstream(levels, std::ios::binary) << content;
+        return levels;
+    }
+
+    int openLog(const std::string& levels = "", int rotateCount = 50)
+    {
+        return Logger::Initialize(Logger::TYPE_FILE, path("launcher.log"), levels, rotateCount,
+                                  Logger::SCOPE_THREAD);
+    }
+
+    static QByteArray read(const std::string& file)
+    {
+        QFile f(QString::fromStdString(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(LoggerTest, ThresholdsComeFromTheLevelFile)
+{
+    ASSERT_EQ(0, openLog(writeLevels("thr_seven = 7\nthr_three=3\nthr_word=verbose\nthr_num=7x\n"
+                                     "default_component=7\nthr_neg=-1\n")));
+    struct Case {
+        const char* component;
+        int threshold;
+    };
+    const Case cases[] = {{"thr_seven", 7}, {"thr_three", 3}, {"thr_word", 0}, {"thr_num", 7},
+                          {"thr_neg", -1},  {"thr_absent", 4}, {"default_component", 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.threshold, Logger::GetCompLevel(c.component)) << c.component;
+        for (int level = Logger::LEVEL_ERROR; level <= Logger::LEVEL_DEBUG; ++level)
+            EXPECT_EQ(level <= c.threshold, Logger::IsNeedToLog(Logger::Level(level), c.component))
+                << c.component << " at " << level;
+    }
+}
+
+TEST_F(LoggerTest, MalformedLevelFileAppliesNothing)
+{
+    const std::string bad[] = {
+        "mal_a=7\nthis line is broken\n",
+        std::string("mal_a=7\n\x01\x02\xff", 11),
+        "mal_a=7\n" + std::string(9000, 'k') + "\n",
+    };
+    for (const std::string& content : bad) {
+        ASSERT_EQ(0, openLog(writeLevels(content)));
+        EXPECT_EQ(4, Logger::GetCompLevel("mal_a"));
+        EXPECT_EQ(4, Logger::GetCompLevel("default_component"));
+        EXPECT_TRUE(Logger::IsNeedToLog(Logger::LEVEL_WARNING, "mal_a")); // logging goes on
+    }
+    ASSERT_EQ(0, openLog(path("missing.debug")));
+    EXPECT_EQ(4, Logger::GetCompLevel("mal_a"));
+}
+
+TEST_F(LoggerTest, SecondInitializeKeepsEarlierThresholds)
+{
+    ASSERT_EQ(0, openLog(writeLevels("keep_a=7\nkeep_b=6\n")));
+    ASSERT_EQ(0, openLog(writeLevels("keep_b=3\n")));
+    EXPECT_EQ(7, Logger::GetCompLevel("keep_a"));
+    EXPECT_EQ(3, Logger::GetCompLevel("keep_b"));
+}
+
+TEST_F(LoggerTest, LineLayout)
+{
+    ASSERT_EQ(0, openLog(writeLevels("layout=7\n")));
+    LOG_NOTE("layout", "hello %d %s", 42, "world");
+    LOG_DEBUG("layout", "second");
+    LOG_DEBUG("other_component", "filtered out");
+
+    const QStringList lines = QString::fromUtf8(read(path("launcher.log"))).split('\n');
+    ASSERT_EQ(3, lines.size()); // two lines, each ending in exactly one newline
+    EXPECT_TRUE(lines[2].isEmpty());
+    const QRegularExpressionMatch first = kLine.match(lines[0]);
+    ASSERT_TRUE(first.hasMatch()) << lines[0].toStdString();
+    EXPECT_EQ(getpid(), first.captured(1).toInt());
+    EXPECT_EQ(static_cast<unsigned long>(pthread_self()) % 100000UL, first.captured(2).toULong());
+    EXPECT_EQ("NOTE", first.captured(3));
+    EXPECT_EQ("hello 42 world", first.captured(4));
+    EXPECT_EQ("DEBUG", kLine.match(lines[1]).captured(3));
+    // Five columns, right-aligned: a short thread id is padded with blanks.
+    EXPECT_TRUE(lines[0].contains(QRegularExpression(R"(:[ \d]{5}\) )")));
+}
+
+TEST_F(LoggerTest, FilteredCallEvaluatesNoArgument)
+{
+    ASSERT_EQ(0, openLog(writeLevels("quiet=3\n")));
+    int evaluated = 0;
+    LOG_DEBUG("quiet", "%d", ++evaluated);
+    LOG_WARNING("quiet", "%d", ++evaluated);
+    EXPECT_EQ(0, evaluated);
+    LOG_ERROR("quiet", "%d", ++evaluated);
+    EXPECT_EQ(1, evaluated);
+}
+
+TEST_F(LoggerTest, LogMsg3AppendsErrnoAndNewline)
+{
+    ASSERT_EQ(0, openLog());
+    std::stringstream text;
+    text << "open failed";
+    errno = ENOENT;
+    Logger::LogMsg3(Logger::LEVEL_ERROR, "any", text,
+                    Logger::ConfigFlag(Logger::FLAG_NEWLINE | Logger::FLAG_ERRNO));
+    std::stringstream plain;
+    plain << "no newline";
+    Logger::LogMsg3(Logger::LEVEL_ERROR, "any", plain, Logger::ConfigFlag(0));
+    const QByteArray content = read(path("launcher.log"));
+    EXPECT_TRUE(content.contains("open failed, err=2:No such file or directory\n")) << content.constData();
+    EXPECT_TRUE(content.endsWith("no newline"));
+}
+
+TEST_F(LoggerTest, UnopenableLogStopsTheLogger)
+{
+    EXPECT_EQ(-1, Logger::Initialize(Logger::TYPE_FILE, path("missing/launcher.log"), "", 50,
+                                     Logger::SCOPE_THREAD));
+    EXPECT_FALSE(Logger::IsNeedToLog(Logger::LEVEL_ERROR, "any"));
+    EXPECT_EQ(-1, Logger::Initialize(Logger::TYPE_FILE, "", "", 50, Logger::SCOPE_THREAD));
+    EXPECT_FALSE(Logger::IsNeedToLog(Logger::LEVEL_ERROR, "any"));
+    ASSERT_EQ(0, openLog());
+    EXPECT_TRUE(Logger::IsNeedToLog(Logger::LEVEL_ERROR, "any"));
+}
+
+TEST_F(LoggerTest, StartUpStateWritesErrorsToStandardError)
+{
+    // A fresh process: nothing has initialised the logger yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LOG_NOTE("startup", "dropped note");
+            LOG_ERROR("startup", "early error %d", 7);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        // The note is dropped, so the error line is the first thing on standard error.
+        R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8} \( *[0-9]+: *[0-9]+\) \[ERROR\] log-test\([0-9]+\): early error 7)");
+}
+
+// Rotation: the live file crosses 5 MiB, the rotated files shift by one and the oldest goes.
+struct RotationCase {
+    int rotateCount;
+    int preexisting;              // rotated files present before the rotation
+    std::vector<int> survivors;   // indexes present afterwards
+};
+
+class LoggerRotation : public LoggerTest, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(LoggerRotation, ShiftsFilesAndKeepsTheCount)
+{
+    const RotationCase& c = GetParam();
+    const std::string live = path("launcher.log");
+    for (int i = 0; i < c.preexisting; ++i)
+        std::ofstream(live + "_" + std::to_string(i)) << "old " << i << "\n";
+    std::ofstream(live) << std::string(Logger::ROTATE_SIZE - 10, 'x') << "\n";
+
+    ASSERT_EQ(0, openLog("", c.rotateCount));
+    LOG_ERROR("rot", "crossing the threshold");
+    LOG_ERROR("rot", "first line of the new file");
+
+    const QByteArray fresh = read(live);
+    EXPECT_TRUE(fresh.contains("first line of the new file"));
+    EXPECT_FALSE(fresh.contains("crossing"));
+    EXPECT_TRUE(read(live + "_0").endsWith("crossing the threshold\n")); // written whole to the old file
+
+    std::set<int> present;
+    for (int i = 0; i < c.rotateCount + 2; ++i)
+        if (QFile::exists(QString::fromStdString(live + "_" + std::to_string(i))))
+            present.insert(i);
+    EXPECT_EQ(std::set<int>(c.survivors.begin(), c.survivors.end()), present);
+    if (c.preexisting > 1 && c.rotateCount > 2) {
+        EXPECT_EQ("old 0\n", read(live + "_1"));
+    }
+}
+
+std::vector<int> range(int from, int to)
+{
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i)
+        v.push_back(i);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LoggerRotation, ::testing::Values(
+    RotationCase{50, 49, range(0, 48)},
+    RotationCase{50, 3, range(0, 3)},
+    RotationCase{2, 2, {0}},
+    RotationCase{1, 1, {0}}));
+
+TEST_F(LoggerTest, OversizedFileRotatesAfterTheFirstMessage)
+{
+    const std::string live = path("launcher.log");
+    std::ofstream(live) << std::string(Logger::ROTATE_SIZE + 100, 'x');
+    ASSERT_EQ(0, openLog());
+    LOG_ERROR("big", "one");
+    EXPECT_TRUE(read(live).isEmpty());
+    EXPECT_TRUE(read(live + "_0").endsWith("one\n"));
+}
+
+TEST_F(LoggerTest, ThreadsAcrossRotationLoseAndInterleaveNothing)
+{
+    ASSERT_EQ(0, openLog());
+    const int threads = 4;
+    const int perThread = 16000;                   // about 7 MiB in all: at least one rotation
+    const std::string padding(60, 'p');
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i)
+                LOG_ERROR("mt", "t%d n%d %s", t, i, padding.c_str());
+        });
+    for (std::thread& w : workers)
+        w.join();
+
+    std::set<std::pair<int, int>> seen;
+    int lines = 0;
+    const QRegularExpression message(QString("^t(\\d) n(\\d+) %1$").arg(QString::fromStdString(padding)));
+    QStringList files{QString::fromStdString(path("launcher.log"))};
+    for (int i = 0; QFile::exists(QString::fromStdString(path("launcher.log")) + "_" + QString::number(i)); ++i)
+        files << QString::fromStdString(path("launcher.log")) + "_" + QString::number(i);
+    ASSERT_GE(files.size(), 2) << "no rotation happened";
+    for (const QString& file : files) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            if (raw.isEmpty())
+                continue;
+            ++lines;
+            const QRegularExpressionMatch line = kLine.match(QString::fromUtf8(raw));
+            ASSERT_TRUE(line.hasMatch()) << raw.constData();
+            const QRegularExpressionMatch m = message.match(line.captured(4));
+            ASSERT_TRUE(m.hasMatch()) << raw.constData();
+            EXPECT_TRUE(seen.insert({m.captured(1).toInt(), m.captured(2).toInt()}).second);
+        }
+    }
+    EXPECT_EQ(threads * perThread, lines);
+    EXPECT_EQ(static_cast<size_t>(threads * perThread), seen.size());
+}
+
+} // namespace
