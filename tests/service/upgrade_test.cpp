@@ -328,15 +328,17 @@ const PidCase kPidCases[] = {
     {"missing", "user=5\n"},
 };
 
-enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77 };
+enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77, kCannotRead = 78 };
 
-int stopAsUnprivilegedUser()
+int stopAsUnprivilegedUser(const QByteArray& pidFile)
 {
     setsid();
     if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         return kCannotDrop;
     if (getuid() == 0)
         return kCannotDrop;
+    if (access(pidFile.constData(), R_OK) != 0) // a temporary folder closed to other users
+        return kCannotRead;
     sigset_t all;
     sigfillset(&all);
     sigprocmask(SIG_BLOCK, &all, nullptr);
@@ -373,12 +375,14 @@ TEST_P(PidFile, NamingNoProcessSignalsNothing)
 
     const pid_t child = fork();
     if (child == 0)
-        _exit(stopAsUnprivilegedUser());
+        _exit(stopAsUnprivilegedUser(QFile::encodeName(tree.pidFile())));
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
     if (WEXITSTATUS(status) == kCannotDrop)
         GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (WEXITSTATUS(status) == kCannotRead)
+        GTEST_SKIP() << "an unprivileged user cannot read " << tree.pidFile().toStdString();
     EXPECT_EQ(kClean, WEXITSTATUS(status)) << "1: the service process, 2: its companion got a signal";
     const QByteArray log = tree.log();
     EXPECT_TRUE(log.contains("names no process")) << log.constData();
