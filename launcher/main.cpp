@@ -3,6 +3,7 @@
 #include "DeskLocale.h"
 #include "LanguageSetup.h"
 #include "Logger.h"
+#include "launcher.h"
 #include "QtSingleApplication.h"
 #include "Service.h"
 #include "UIPathManager.h"
@@ -99,6 +100,15 @@ int main(int argc, char** argv)
         LOG_DEBUG(kComponent, "app has already launched, return");
         return 0;
     }
+
     initializeLanguage(app);
-    return 0;
+    // Only the launcher decides when the run ends, never a window that goes away.
+    app.setQuitOnLastWindowClosed(false);
+
+    Launcher* launcher = new Launcher;
+    launcher->Run();
+    launcher->Start();
+    const int result = app.exec();
+    delete launcher;
+    return result;
 }

@@ -1,0 +1,184 @@
+#define LOG_MODULE "launcher"
+
+#include "launcher.h"
+
+#include "DPIinfo.h"
+#include "LinuxService.h"
+#include "Logger.h"
+#include "Notify_Adapter.h"
+#include "StrTable.h"
+#include "UIPathManager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+
+#include <limits>
+
+namespace {
+
+const char* const kComponent = "launcher_debug";
+
+enum TextRow { kReadyText = 45, kClientName = 489, kInitializingText = 807 };
+
+} // namespace
+
+ProcessingProgressDialog::ProcessingProgressDialog()
+    : QProgressDialog(nullptr, Qt::WindowFlags())
+{
+    const QFont font = QApplication::font();
+    const QString iconPath =
+        UIPathManager::getInstance()->getPath("root_resource_path") + "/images/ico_72_mist_haven.png";
+    setWindowTitle(StrTable::LoadStr(kClientName));
+    setWindowIcon(QIcon(iconPath));
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    setValue(0);
+    setRange(0, 100);
+    setLabelText(StrTable::LoadStr(kInitializingText).arg(StrTable::LoadStr(kClientName)));
+    setFont(font);
+    setModal(true);
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(static_cast<int>(DPIinfo::getInstance()->getDPI() * 400.0));
+    setStyleSheet(DPIinfo::getInstance()->getScaledStyleSheet(
+        "QProgressDialog { background-color: WhiteSmoke; vertical-align: middle; }"));
+}
+
+void ProcessingProgressDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+Worker::Worker()
+    : Worker(new LinuxService)
+{
+}
+
+Worker::Worker(Service* service)
+    : thread(nullptr)
+    , service(service)
+{
+    thread = new HandlerThread;
+    moveToThread(thread);
+}
+
+Worker::~Worker()
+{
+    // The thread must have ended before its object goes; normally LaunchDone has joined it.
+    QuitThread();
+    JoinThread();
+    delete thread;
+    delete service;
+}
+
+void Worker::StartThread()
+{
+    thread->start();
+}
+
+void Worker::QuitThread()
+{
+    thread->quit();
+}
+
+void Worker::JoinThread()
+{
+    thread->wait();
+}
+
+void Worker::HandleServicce()
+{
+    LOG_DEBUG(kComponent, "running");
+    service->PreUpgrade();
+    if (service->IsNeedUpgrade()) {
+        emit sigShowMsg();
+        if (service->HandlePackageUpgrade() != 0) {
+            LOG_ERROR(kComponent, "Failed to upgrade package");
+        } else {
+            emit sigUpdateProgress(100, 100);
+            emit sigSetLabelText(StrTable::LoadStr(kReadyText).arg(StrTable::LoadStr(kClientName)));
+        }
+    } else {
+        LOG_DEBUG(kComponent, "no need to upgrade");
+    }
+    service->RemoveAgedFolders();
+    service->PostUpgrade();
+    LOG_DEBUG(kComponent, "done");
+    emit sigServiceDone();
+}
+
+Launcher::Launcher()
+    : worker(new Worker)
+    , dialog(new ProcessingProgressDialog)
+{
+    init();
+}
+
+Launcher::Launcher(Service* service)
+    : worker(new Worker(service))
+    , dialog(new ProcessingProgressDialog)
+{
+    init();
+}
+
+Launcher::~Launcher()
+{
+    delete worker;
+    delete dialog;
+}
+
+void Launcher::init()
+{
+    dialog->setCancelButton(nullptr);
+    dialog->setAutoReset(false);
+    dialog->setModal(false);
+    // A progress dialog shows itself once its minimum duration has passed, even when no
+    // upgrade runs and a slow client start is all there is; only the worker may show it.
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
+
+    Notify_Adapter* relay = Notify_Adapter::GetInstance();
+    connect(this, &Launcher::sigStart, worker, &Worker::HandleServicce);
+    connect(worker, &Worker::sigShowMsg, this, &Launcher::ShowMsgBox);
+    connect(worker, &Worker::sigServiceDone, this, &Launcher::LaunchDone);
+    connect(worker, &Worker::sigUpdateProgress, this, &Launcher::UpdateProgress);
+    connect(worker, &Worker::sigSetLabelText, this, &Launcher::SetLabelText);
+    connect(relay, &Notify_Adapter::sigUpdateProgress, this, &Launcher::UpdateProgress);
+    connect(relay, &Notify_Adapter::sigUpdateDialogText, this, &Launcher::SetLabelText);
+}
+
+void Launcher::Run()
+{
+    worker->StartThread();
+}
+
+void Launcher::Start()
+{
+    emit sigStart();
+}
+
+void Launcher::UpdateProgress(int total, int steps)
+{
+    if (total <= 0)
+        return; // no steps to count: nothing to show, and no division by zero
+    // Computed wide so that a large step count cannot overflow; the same value as int
+    // arithmetic wherever that does not overflow.
+    dialog->setValue(static_cast<int>(static_cast<qint64>(steps) * 100 / total));
+}
+
+void Launcher::SetLabelText(const QString& text)
+{
+    dialog->setLabelText(text);
+}
+
+void Launcher::ShowMsgBox()
+{
+    dialog->show();
+}
+
+void Launcher::LaunchDone()
+{
+    dialog->setValue(100);
+    dialog->hide();
+    worker->QuitThread();
+    worker->JoinThread();
+    QCoreApplication::quit();
+}

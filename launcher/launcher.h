@@ -1,0 +1,84 @@
+// The launcher's flow: a worker thread runs the upgrade service while a small progress dialog
+// shows how far it got; when the service is done the launcher quits.
+#pragma once
+
+#include <QObject>
+#include <QProgressDialog>
+#include <QString>
+#include <QThread>
+
+class Service;
+
+// A thread that runs its own event loop, so that queued slot calls reach objects living in it.
+class HandlerThread : public QThread {
+    Q_OBJECT
+protected:
+    void run() override { exec(); }
+};
+
+// The progress dialog: the client's name, a label and a bar; no cancel button.
+class ProcessingProgressDialog : public QProgressDialog {
+    Q_OBJECT
+public:
+    ProcessingProgressDialog();
+
+protected:
+    // The service cannot be interrupted safely, so the window manager's close button and the
+    // Escape key do nothing; the launcher hides the dialog when the service is done.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+};
+
+// Runs the upgrade service in its own thread and reports through signals.
+class Worker : public QObject {
+    Q_OBJECT
+public:
+    Worker();                         // runs a LinuxService
+    explicit Worker(Service* service); // takes ownership of the given service
+    ~Worker() override;
+
+    void StartThread();
+    void QuitThread();
+    void JoinThread();
+
+signals:
+    void sigServiceDone();
+    void sigShowMsg();
+    void sigUpdateProgress(int total, int steps);
+    void sigSetLabelText(const QString& text);
+
+public slots:
+    void HandleServicce();
+
+private:
+    HandlerThread* thread;
+    Service* service;
+};
+
+class Launcher : public QObject {
+    Q_OBJECT
+public:
+    Launcher();                         // the worker runs a LinuxService
+    explicit Launcher(Service* service); // the worker runs the given service and owns it
+    ~Launcher() override;
+
+    void Run();   // starts the worker thread
+    void Start(); // asks the worker to run the service
+
+    ProcessingProgressDialog* progressDialog() const { return dialog; }
+
+signals:
+    void sigStart();
+
+public slots:
+    void LaunchDone();
+    void UpdateProgress(int total, int steps);
+    void SetLabelText(const QString& text);
+    void ShowMsgBox();
+
+private:
+    void init(); // the dialog's options and the seven connections
+
+    Worker* worker;
+    ProcessingProgressDialog* dialog;
+};

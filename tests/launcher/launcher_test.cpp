@@ -1,0 +1,270 @@
+// The launcher's flow with a service double: the dialog, the worker thread and the relay.
+#include "launcher.h"
+
+#include "DPIinfo.h"
+#include "Logger.h"
+#include "Notify_Adapter.h"
+#include "Service.h"
+#include "StrTable.h"
+#include "UIPathManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QFileInfo>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Records the calls the worker makes, in its thread; read after the thread has ended.
+class ServiceDouble : public Service {
+public:
+    using Calls = std::vector<std::string>;
+
+    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult, int startMs = 0)
+        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult), startMs(startMs) {}
+
+    void StopService() override { calls->push_back("stop"); }
+    int HandlePackageUpgrade() override
+    {
+        calls->push_back("upgrade");
+        return upgradeResult;
+    }
+    int PostUpgrade() override
+    {
+        calls->push_back("post");
+        QThread::msleep(startMs); // a client that takes its time to start
+        return 0;
+    }
+    void PreUpgrade() override { calls->push_back("pre"); }
+    bool IsNeedUpgrade() override
+    {
+        calls->push_back("decide");
+        return needUpgrade;
+    }
+
+private:
+    std::shared_ptr<Calls> calls;
+    bool needUpgrade;
+    int upgradeResult;
+    int startMs;
+};
+
+class LauncherFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StrTable::InitStrTable();
+        DPIinfo::getInstance()->setDPI(1.0);
+        UIPathManager* registry = UIPathManager::getInstance();
+        registry->setPath("root_resource_path", dir.path() + "/root");
+        registry->setPath("user_mist_haven_path", dir.path() + "/home/.MistHaven");
+        registry->setPath("user_vendane_ridod_path", dir.path() + "/home/.VendaneRidod");
+        QDir().mkpath(dir.path() + "/home/.MistHaven/app");
+        Logger::Initialize(Logger::TYPE_FILE, (dir.path() + "/launcher.log").toStdString(), "", 50,
+                           Logger::SCOPE_THREAD);
+    }
+    void TearDown() override { Logger::Destroy(); }
+
+    QByteArray log() const
+    {
+        QFile file(dir.path() + "/launcher.log");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs a whole flow on a launcher, as main does, until LaunchDone quits the event loop.
+    void runFlow(Launcher& launcher)
+    {
+        launcher.Run();
+        launcher.Start();
+        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); }); // a hung flow fails, not hangs
+        ASSERT_EQ(0, QCoreApplication::exec());
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<ServiceDouble::Calls> calls = std::make_shared<ServiceDouble::Calls>();
+};
+
+TEST_F(LauncherFlow, DialogIsBuiltAsTheClientShowsIt)
+{
+    QDir().mkpath(dir.path() + "/root/images");
+    QImage icon(72, 72, QImage::Format_ARGB32);
+    icon.fill(Qt::darkCyan);
+    ASSERT_TRUE(icon.save(dir.path() + "/root/images/ico_72_mist_haven.png"));
+
+    Launcher launcher(new ServiceDouble(calls, false, 0));
+    ProcessingProgressDialog* dialog = launcher.progressDialog();
+    EXPECT_EQ("Vendane Ridod Client", dialog->windowTitle());
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    EXPECT_EQ(QSize(72, 72), dialog->windowIcon().availableSizes().value(0));
+    EXPECT_EQ(Qt::WindowTitleHint | Qt::WindowSystemMenuHint,
+              dialog->windowFlags() & ~Qt::WindowType_Mask);
+    EXPECT_TRUE(dialog->findChildren<QPushButton*>().isEmpty()); // no cancel button
+    EXPECT_EQ(0, dialog->minimum());
+    EXPECT_EQ(100, dialog->maximum());
+    EXPECT_EQ("Vendane Ridod Client is initializing...", dialog->labelText());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_FALSE(dialog->autoReset());
+    EXPECT_EQ(QApplication::font().family(), dialog->font().family());
+    EXPECT_EQ(QApplication::font().pointSize(), dialog->font().pointSize());
+    EXPECT_TRUE(dialog->styleSheet().contains("WhiteSmoke"));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(LauncherFlow, DialogWidthFollowsTheScaleFactor)
+{
+    const std::pair<double, int> cases[] = {{1.0, 400}, {1.25, 500}, {1.5, 600}, {1.333, 533}};
+    for (const auto& [factor, width] : cases) {
+        DPIinfo::getInstance()->setDPI(factor);
+        ProcessingProgressDialog dialog;
+        EXPECT_EQ(width, dialog.minimumWidth()) << factor;
+        EXPECT_EQ(width, dialog.maximumWidth()) << factor;
+    }
+}
+
+TEST_F(LauncherFlow, ProgressIsAPercentageOfTheSteps)
+{
+    Launcher launcher(new ServiceDouble(calls, false, 0));
+    struct Case {
+        int total, steps, value;
+    };
+    const Case cases[] = {{3, 1, 33}, {3, 2, 66}, {100, 100, 100}, {4, 1, 25}, {7, 0, 0},
+                          {50000000, 25000000, 50}};
+    for (const Case& c : cases) {
+        launcher.UpdateProgress(c.total, c.steps);
+        EXPECT_EQ(c.value, launcher.progressDialog()->value()) << c.total << "," << c.steps;
+    }
+    launcher.UpdateProgress(0, 1); // no steps at all: ignored, never a division by zero
+    EXPECT_EQ(50, launcher.progressDialog()->value());
+}
+
+TEST_F(LauncherFlow, CloseRequestsAreIgnoredWhileTheServiceRuns)
+{
+    Launcher launcher(new ServiceDouble(calls, false, 0));
+    ProcessingProgressDialog* dialog = launcher.progressDialog();
+    launcher.ShowMsgBox();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->close());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->wasCanceled());
+}
+
+// The worker alone, its signals spied on: the slot runs in the worker thread and the spies
+// are read once that thread has ended.
+struct WorkerCase {
+    const char* name;
+    bool needUpgrade;
+    int upgradeResult;
+    ServiceDouble::Calls calls;
+    int shown;
+    int progressSignals;
+    const char* label; // nullptr: no label signal
+    bool failureLogged;
+};
+
+class WorkerRun : public LauncherFlow, public ::testing::WithParamInterface<WorkerCase> {};
+
+TEST_P(WorkerRun, EmitsWhatTheUpgradeCalledFor)
+{
+    const WorkerCase& c = GetParam();
+    ASSERT_EQ(0, Logger::Initialize(Logger::TYPE_FILE, (dir.path() + "/launcher.log").toStdString(),
+                                    "", 50, Logger::SCOPE_THREAD));
+    Worker worker(new ServiceDouble(calls, c.needUpgrade, c.upgradeResult));
+    QSignalSpy shown(&worker, &Worker::sigShowMsg);
+    QSignalSpy progress(&worker, &Worker::sigUpdateProgress);
+    QSignalSpy label(&worker, &Worker::sigSetLabelText);
+    QSignalSpy done(&worker, &Worker::sigServiceDone);
+
+    worker.StartThread();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&worker, "HandleServicce", Qt::BlockingQueuedConnection));
+    worker.QuitThread();
+    worker.JoinThread();
+
+    EXPECT_EQ(c.calls, *calls);
+    EXPECT_EQ(c.shown, shown.count());
+    ASSERT_EQ(c.progressSignals, progress.count());
+    if (c.progressSignals) {
+        EXPECT_EQ((QList<QVariant>{100, 100}), progress.at(0));
+    }
+    ASSERT_EQ(c.label ? 1 : 0, label.count());
+    if (c.label) {
+        EXPECT_EQ(c.label, label.at(0).at(0).toString());
+    }
+    EXPECT_EQ(1, done.count());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/home/.MistHaven/app")); // clean-up in every case
+    EXPECT_EQ(c.failureLogged, log().contains("[ERROR] launcher(") && log().contains("Failed to upgrade package"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, WorkerRun, ::testing::Values(
+    WorkerCase{"none", false, 0, {"pre", "decide", "post"}, 0, 0, nullptr, false},
+    WorkerCase{"success", true, 0, {"pre", "decide", "upgrade", "post"}, 1, 1,
+               "Vendane Ridod Client is ready.", false},
+    WorkerCase{"failure", true, -1, {"pre", "decide", "upgrade", "post"}, 1, 0, nullptr, true}),
+    [](const ::testing::TestParamInfo<WorkerCase>& info) { return std::string(info.param.name); });
+
+// The whole flow as main runs it, until LaunchDone quits the event loop.
+TEST_F(LauncherFlow, SlowClientStartWithoutUpgradeNeverShowsTheDialog)
+{
+    // Longer than a progress dialog's default minimum duration of four seconds.
+    Launcher launcher(new ServiceDouble(calls, false, 0, 4600));
+    bool everVisible = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { everVisible |= launcher.progressDialog()->isVisible(); });
+    watch.start(50);
+    runFlow(launcher);
+    EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "post"}), *calls);
+    EXPECT_FALSE(everVisible);
+}
+
+TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
+{
+    Launcher launcher(new ServiceDouble(calls, true, 0));
+    runFlow(launcher);
+    EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "upgrade", "post"}), *calls);
+    EXPECT_EQ(100, launcher.progressDialog()->value());
+    EXPECT_EQ("Vendane Ridod Client is ready.", launcher.progressDialog()->labelText());
+    EXPECT_FALSE(launcher.progressDialog()->isVisible());
+}
+
+TEST_F(LauncherFlow, FailedUpgradeKeepsTheLabelAndStillStartsTheClient)
+{
+    Launcher launcher(new ServiceDouble(calls, true, 3));
+    runFlow(launcher);
+    EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "upgrade", "post"}), *calls);
+    EXPECT_EQ("Vendane Ridod Client is initializing...", launcher.progressDialog()->labelText());
+    EXPECT_FALSE(launcher.progressDialog()->isVisible());
+    EXPECT_TRUE(log().contains("Failed to upgrade package"));
+}
+
+TEST_F(LauncherFlow, RelayFromAnotherThreadMovesTheBar)
+{
+    Launcher launcher(new ServiceDouble(calls, false, 0));
+    EXPECT_EQ(Notify_Adapter::GetInstance(), Notify_Adapter::GetInstance());
+    Notify_Adapter* fromWorker = nullptr;
+    std::thread worker([&fromWorker] {
+        fromWorker = Notify_Adapter::GetInstance();
+        fromWorker->UpdateProgress(4, 1);
+        fromWorker->UpdateDialogText("Unpacking");
+    });
+    worker.join();
+    EXPECT_EQ(Notify_Adapter::GetInstance(), fromWorker);
+    EXPECT_EQ(0, launcher.progressDialog()->value()); // queued: not yet delivered
+    QCoreApplication::processEvents();
+    EXPECT_EQ(25, launcher.progressDialog()->value());
+    EXPECT_EQ("Unpacking", launcher.progressDialog()->labelText());
+}
+
+} // namespace
