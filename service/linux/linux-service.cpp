@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -130,6 +131,23 @@ public:
     bool endedEarly() const { return gone; }
     bool pinned() const { return pidfd >= 0; }
 
+    // Whether the process has ended. An ended process that its parent has not reaped yet still
+    // accepts signals, so the test is the pidfd turning readable, or the zombie state.
+    bool ended() const
+    {
+        if (pidfd >= 0) {
+            struct pollfd exited = {pidfd, POLLIN, 0};
+            return ::poll(&exited, 1, 0) == 1;
+        }
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            return true;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string fields;
+        std::getline(stat, fields);
+        const size_t name_end = fields.rfind(')');
+        return name_end != std::string::npos && fields.compare(name_end, 3, ") Z") == 0;
+    }
+
     // 0, or -1 with errno set, as kill() reports.
     int signal(int number) const
     {
@@ -196,7 +214,7 @@ void LinuxService::StopService()
         LOG_ERROR(kComponent, "kill: %s (%d)", strerror(errno), errno);
     }
     for (int probe = 0; probe < kStopProbes; ++probe) {
-        if (process.signal(0) != 0 && errno == ESRCH)
+        if (process.ended())
             return;
         sleep(1);
     }

@@ -122,10 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
 // Stopping a running client.
 
 // A process started by the test and reaped by a thread of its own the moment it ends, so that an
-// ended process never lingers as a zombie that still answers signals.
+// ended process never lingers as a zombie that still answers signals; or, with keepZombie, left
+// unreaped until the test is over, as a client whose parent is slow to reap it.
 class Child {
 public:
-    explicit Child(std::vector<std::string> argv, bool blockTerm = false)
+    explicit Child(std::vector<std::string> argv, bool blockTerm = false, bool keepZombie = false)
     {
         std::vector<char*> args;
         for (std::string& arg : argv)
@@ -143,17 +144,26 @@ public:
         }
         std::promise<int> ended;
         status = ended.get_future();
-        reaper = std::thread([pid = pid, ended = std::move(ended)]() mutable {
+        reaper = std::thread([pid = pid, keepZombie, ended = std::move(ended)]() mutable {
+            if (keepZombie) {
+                siginfo_t info = {};
+                waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+                ended.set_value(info.si_code == CLD_EXITED ? W_EXITCODE(info.si_status, 0) : info.si_status);
+                return;
+            }
             int wstatus = 0;
             waitpid(pid, &wstatus, 0);
             ended.set_value(wstatus);
         });
+        this->keepZombie = keepZombie;
     }
     ~Child()
     {
         if (!hasEnded(0))
             kill(pid, SIGKILL);
         reaper.join();
+        if (keepZombie)
+            waitpid(pid, nullptr, 0);
     }
 
     bool hasEnded(int waitMs) const
@@ -165,6 +175,7 @@ public:
     pid_t pid = -1;
 
 private:
+    bool keepZombie = false;
     std::shared_future<int> status;
     std::thread reaper;
 };
@@ -193,7 +204,7 @@ bool waitForPidFile(const QString& path, pid_t pid)
     return false;
 }
 
-enum class Client { Exits, EndsSlowly, IgnoresTerm, Script, Unrelated, Ended };
+enum class Client { Exits, ExitsUnreaped, EndsSlowly, IgnoresTerm, Script, Unrelated, Ended };
 enum class Outcome { EndedOnTerm, Killed, Untouched, NoProcess };
 
 struct StopCase {
@@ -210,6 +221,7 @@ std::ostream& operator<<(std::ostream& out, const StopCase& c)
 
 const StopCase kStopCases[] = {
     {"exits_on_term", Client::Exits, Outcome::EndedOnTerm, nullptr},
+    {"exits_unreaped", Client::ExitsUnreaped, Outcome::EndedOnTerm, nullptr},
     {"ends_after_term", Client::EndsSlowly, Outcome::EndedOnTerm, nullptr},
     {"ignores_term", Client::IgnoresTerm, Outcome::Killed, nullptr},
     {"run_by_interpreter", Client::Script, Outcome::EndedOnTerm, nullptr},
@@ -248,6 +260,9 @@ TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
     case Client::Exits:
         process = std::make_unique<Child>(std::vector<std::string>{client, "exit"});
         break;
+    case Client::ExitsUnreaped:
+        process = std::make_unique<Child>(std::vector<std::string>{client, "exit"}, false, true);
+        break;
     case Client::EndsSlowly:
         process = std::make_unique<Child>(std::vector<std::string>{client, "slow"});
         break;
@@ -270,8 +285,13 @@ TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
     ASSERT_TRUE(waitForPidFile(tree.pidFile(), process->pid)) << "the client wrote no pid file";
 
     LinuxService service;
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(0, service.HandlePackageUpgrade());
     EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+    if (c.client == Client::ExitsUnreaped) {
+        // Ended is ended, reaped or not: no waiting out the five probes before SIGKILL.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    }
 
     switch (c.outcome) {
     case Outcome::EndedOnTerm: // exit code 0 only after SIGTERM; a SIGKILL would show as a signal
@@ -328,15 +348,17 @@ const PidCase kPidCases[] = {
     {"missing", "user=5\n"},
 };
 
-enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77 };
+enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77, kCannotRead = 78 };
 
-int stopAsUnprivilegedUser()
+int stopAsUnprivilegedUser(const QByteArray& pidFile)
 {
     setsid();
     if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
         return kCannotDrop;
     if (getuid() == 0)
         return kCannotDrop;
+    if (access(pidFile.constData(), R_OK) != 0) // a temporary folder closed to other users
+        return kCannotRead;
     sigset_t all;
     sigfillset(&all);
     sigprocmask(SIG_BLOCK, &all, nullptr);
@@ -373,12 +395,14 @@ TEST_P(PidFile, NamingNoProcessSignalsNothing)
 
     const pid_t child = fork();
     if (child == 0)
-        _exit(stopAsUnprivilegedUser());
+        _exit(stopAsUnprivilegedUser(QFile::encodeName(tree.pidFile())));
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
     if (WEXITSTATUS(status) == kCannotDrop)
         GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (WEXITSTATUS(status) == kCannotRead)
+        GTEST_SKIP() << "an unprivileged user cannot read " << tree.pidFile().toStdString();
     EXPECT_EQ(kClean, WEXITSTATUS(status)) << "1: the service process, 2: its companion got a signal";
     const QByteArray log = tree.log();
     EXPECT_TRUE(log.contains("names no process")) << log.constData();

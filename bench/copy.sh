@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Package copy: the service's recursive copy (one fsync per file) against `rsync -r --fsync`
+# (the same per-file durability) and `cp -r` followed by `sync`, timed together by hyperfine, on a
+# generated package of 2,000 files and about 180 MB; then the peak memory of each.
+#
+# Usage: bench/copy.sh [BUILD_DIR]  (default build; configured with -DVR_BUILD_BENCH=ON)
+# BENCH_DIR (default BUILD_DIR/bench-copy) holds the package and the copies: keep it on the
+# disk the client is installed on, not on tmpfs. ROUNDS (default 5) rounds of RUNS (default 3)
+# runs per command.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+program=$build/bin/copy-path
+work=${BENCH_DIR:-$build/bench-copy}
+rounds=${ROUNDS:-5}
+runs=${RUNS:-3}
+[ -x "$program" ] || { echo "copy.sh: build $program first (-DVR_BUILD_BENCH=ON)" >&2; exit 1; }
+
+# 2,000 files in 40 folders (some nested), sizes spread from 1 KiB to about 180 KiB.
+package=$work/package
+if [ ! -f "$work/package.complete" ]; then
+  rm -rf "$package"
+  for i in $(seq 0 1999); do
+    folder=$package/d$((i % 40))
+    [ $((i % 40)) -lt 10 ] && folder=$folder/sub$((i % 3))
+    mkdir -p "$folder"
+    head -c $(( (i * 7919 % 179000) + 1024 )) /dev/urandom > "$folder/f$i.bin"
+  done
+  touch "$work/package.complete"
+fi
+echo "package: $(find "$package" -type f | wc -l) files, $(du -sm "$package" | cut -f1) MB"
+
+target=$work/copy
+# Shared machines drift: several short rounds, each timing all three commands back to back; the
+# ratios are the medians of the per-round ratios.
+rm -f "$work"/round-*.json
+for round in $(seq 1 "$rounds"); do
+  hyperfine --runs "$runs" --warmup 1 --style basic --export-json "$work/round-$round.json" \
+    --prepare "rm -rf '$target'; sync" \
+    -n FSCopyPath "'$program' '$package' '$target'" \
+    -n "rsync -r --fsync" "rsync -r --fsync '$package/' '$target'" \
+    -n "cp -r + sync" "cp -r '$package' '$target' && sync" >/dev/null
+done
+
+median() { jq -s --arg n "$1" '[.[].results[] | select(.command == $n) | .times[]] | sort | .[length / 2 | floor]' "$work"/round-*.json; }
+# Time ratio against a peer (our time over the peer's): below 1 is faster than the peer.
+ratio() {
+  jq -s --arg n "$1" '[.[] | (.results | map({(.command): .median}) | add) | .FSCopyPath / .[$n]] | sort | .[length / 2 | floor]' "$work"/round-*.json
+}
+echo "$rounds rounds of $runs runs per command"
+printf 'median FSCopyPath %.3f s, rsync -r --fsync %.3f s, cp -r + sync %.3f s\n' \
+  "$(median FSCopyPath)" "$(median "rsync -r --fsync")" "$(median "cp -r + sync")"
+printf 'time ratio vs rsync -r --fsync: %.2f   vs cp -r + sync: %.2f   (median of rounds)\n' \
+  "$(ratio "rsync -r --fsync")" "$(ratio "cp -r + sync")"
+echo "per-round ratio vs rsync: $(jq -s -c '[.[] | (.results | map({(.command): .median}) | add) | (.FSCopyPath / .["rsync -r --fsync"] * 100 | round / 100)]' "$work"/round-*.json)"
+
+peak() { rm -rf "$target"; sync; /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'; }
+echo "peak RSS (KiB): FSCopyPath $(peak "$program" "$package" "$target")," \
+  "rsync $(peak rsync -r --fsync "$package/" "$target")," \
+  "cp $(peak cp -r "$package" "$target")"
+rm -rf "$target"
