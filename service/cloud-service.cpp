@@ -109,8 +109,10 @@ int CopyTree(const std::string& source, const std::string& target, const char* l
     }
     DIR_HANDLE handle;
     if (FSOpenDir(source, 0, handle) < 0) {
+        // A folder that cannot be read is a failed copy, never an empty folder counted as done:
+        // a copy that lacks it must not replace a working client.
         LOG_WARNING(kComponent, "FSCopyPath: failed to create handle  for src '%s' failed", source.c_str());
-        return 0;
+        return -1;
     }
     int result = 0;
     DIR_ENTRY entry, last;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,42 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A package folder that cannot be listed (a packaging mistake) fails the copy: the old copy comes
+// back instead of an installation that lacks the folder. Run as uid 65534, since root lists any
+// folder.
+TEST(UpgradeFromUnreadablePackage, RollsBackToTheOldCopy)
+{
+    ServiceTree tree;
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    ASSERT_TRUE(tree.installOldCopy(1200));
+    const auto oldCopy = ServiceTree::snapshot(tree.appFolder());
+    const QByteArray share = QFile::encodeName(tree.package() + "/share");
+    ASSERT_EQ(0, chmod(share.constData(), 0));
+    const QByteArray base = QFile::encodeName(tree.base());
+    ASSERT_EQ(0, chmod(base.constData(), 0755));
+    if (getuid() == 0) { // the other user owns the home, as its own user would
+        ASSERT_EQ(0, system(("chown -R 65534:65534 '" + QFile::encodeName(tree.home()) + "'").constData()));
+    }
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(100);
+        LinuxService service;
+        _exit(service.PrepareUserEnv() == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    chmod(share.constData(), 0755);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 100)
+        GTEST_SKIP() << "cannot run a child as uid 65534 here";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the upgrade did not report the failure";
+    EXPECT_EQ(oldCopy, ServiceTree::snapshot(tree.appFolder()));
+    EXPECT_FALSE(QFileInfo::exists(backupName(tree, 0)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Stopping a running client.
