@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <string>
+
 class UIPathManager {
 public:
     static UIPathManager* getInstance();
@@ -12,6 +14,8 @@ public:
     void setPath(const QString& key, const QString& value);
     // The value last set for the key; an empty string for a key never set.
     QString getPath(const QString& key) const;
+    // The same value as a UTF-8 byte string, the form of paths below the Qt layer.
+    std::string getUtf8Path(const QString& key) const { return getPath(key).toUtf8().toStdString(); }
 
 private:
     UIPathManager() = default;

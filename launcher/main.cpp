@@ -58,27 +58,23 @@ void initializeRidodPaths()
     store("root_resource_path", QCoreApplication::applicationDirPath() + "/..");
 }
 
-std::string registryPath(const char* key)
-{
-    return UIPathManager::getInstance()->getPath(QString::fromLatin1(key)).toUtf8().toStdString();
-}
-
 void initialize_logger()
 {
-    const std::string levelFile = registryPath("root_resource_path") + "/log/launcher.debug";
-    const std::string logDirectory = registryPath("user_vendane_ridod_path") + "/log";
+    const UIPathManager* registry = UIPathManager::getInstance();
+    const std::string levelFile = registry->getUtf8Path("root_resource_path") + "/log/launcher.debug";
+    const std::string logDirectory = registry->getUtf8Path("user_vendane_ridod_path") + "/log";
     if (!QDir().mkpath(QString::fromStdString(logDirectory)))
         return;
     Logger::Initialize(Logger::TYPE_FILE, logDirectory + "/launcher.log", levelFile, 50,
                        Logger::SCOPE_THREAD);
 
-    LOG_INFO(kComponent, ">>> user_mist_haven_path = %s", registryPath("user_mist_haven_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_app_path = %s", registryPath("user_mist_haven_app_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_resource_path = %s", registryPath("user_mist_haven_resource_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_data_path = %s", registryPath("user_mist_haven_data_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_working_dir_path = %s", registryPath("user_mist_haven_working_dir_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_ridod_ui_path = %s", registryPath("user_mist_haven_ridod_ui_path").c_str());
-    LOG_INFO(kComponent, ">>> root_resource_path = %s", registryPath("root_resource_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_path = %s", registry->getUtf8Path("user_mist_haven_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_app_path = %s", registry->getUtf8Path("user_mist_haven_app_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_resource_path = %s", registry->getUtf8Path("user_mist_haven_resource_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_data_path = %s", registry->getUtf8Path("user_mist_haven_data_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_working_dir_path = %s", registry->getUtf8Path("user_mist_haven_working_dir_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_ridod_ui_path = %s", registry->getUtf8Path("user_mist_haven_ridod_ui_path").c_str());
+    LOG_INFO(kComponent, ">>> root_resource_path = %s", registry->getUtf8Path("root_resource_path").c_str());
 }
 
 // The user's catalogue, the string table and the application font.

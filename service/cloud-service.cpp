@@ -23,11 +23,6 @@ const char* const kVersionFile = "INFO";
 // Backup names tried per upgrade: "_tmp", then "_tmp1" to "_tmp9".
 const int kBackupNames = 10;
 
-std::string RegistryPath(const char* key)
-{
-    return UIPathManager::getInstance()->getPath(key).toUtf8().toStdString();
-}
-
 bool IsUOSDesktop()
 {
     const QString desktop =
@@ -147,15 +142,15 @@ void Service::SetTimeout(int value)
 
 int Service::CopyPackage()
 {
-    const std::string source = RegistryPath("root_resource_path") + "/package/misthaven";
-    const std::string target = RegistryPath("user_vendane_ridod_app_path");
+    const std::string source = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/package/misthaven";
+    const std::string target = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_app_path");
     LOG_INFO(kComponent, "copy package:'%s' -> '%s' ", source.c_str(), target.c_str());
     return CopyTree(source, target, kVersionFile);
 }
 
 void Service::LoadSourceVersion()
 {
-    const std::string path = RegistryPath("user_vendane_ridod_resource_path") + "/" + kVersionFile;
+    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_resource_path") + "/" + kVersionFile;
     if (!IsFileExist(path, false)) {
         LOG_INFO(kComponent, "source does not exist");
         return;
@@ -168,7 +163,7 @@ void Service::LoadSourceVersion()
 
 void Service::LoadTargetVersion()
 {
-    const std::string path = RegistryPath("root_resource_path") + "/" + kVersionFile;
+    const std::string path = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/" + kVersionFile;
     ReadVersionFile(path, target_version);
     const VersionInfo& v = target_version;
     LOG_INFO(kComponent, "target_version = (%s, %s, %s, %s)", v.major_version.c_str(),
@@ -239,7 +234,7 @@ int Service::FSCopyPath(const std::string& source, const std::string& target)
 
 void Service::RemoveAgedFolders()
 {
-    const std::string path = RegistryPath("user_mist_haven_path") + "/app";
+    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_mist_haven_path") + "/app";
     LOG_INFO(kComponent, "removing aged app folder %s", path.c_str());
     FSRemove(path, false);
 }

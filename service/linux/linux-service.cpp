@@ -31,11 +31,6 @@ const char* const kComponent = "service_debug";
 // Probes, one second apart, before a client that ignores SIGTERM is killed.
 const int kStopProbes = 5;
 
-std::string RegistryPath(const char* key)
-{
-    return UIPathManager::getInstance()->getPath(key).toUtf8().toStdString();
-}
-
 // A pid file's value names exactly one process only as a plain positive decimal number that
 // fits a process id: anything else would make kill() reach a group or every process.
 bool ParsePid(const std::string& text, pid_t& pid)
@@ -169,14 +164,14 @@ private:
 LinuxService::LinuxService()
 {
     timeout = 10000;
-    app_path = UIPathManager::getInstance()->getPath("user_vendane_ridod_app_path").toUtf8().toStdString();
+    app_path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_app_path");
 }
 
 LinuxService::~LinuxService() = default;
 
 void LinuxService::StopService()
 {
-    const std::string pidFile = RegistryPath("user_vendane_ridod_path") + "/ui.pid";
+    const std::string pidFile = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path") + "/ui.pid";
     if (!IsFileExist(pidFile, false)) {
         LOG_DEBUG(kComponent, "pid file '%s' does not exist, no need to terminate", pidFile.c_str());
         return;
@@ -199,9 +194,9 @@ void LinuxService::StopService()
     ClientProcess process(pid);
     if (process.endedEarly())
         return;
-    std::string folder = RealPath(RegistryPath("user_vendane_ridod_path"));
+    std::string folder = RealPath(UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path"));
     if (folder.empty())
-        folder = RegistryPath("user_vendane_ridod_path");
+        folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
     if (!IsClientProcess(pid, folder)) {
         LOG_NOTE(kComponent, "process %d named in '%s' is not the client, nothing to terminate",
                  static_cast<int>(pid), pidFile.c_str());
@@ -274,7 +269,7 @@ void LinuxService::LoadTargetVerInfo()
 
 bool LinuxService::PerUserBinPathExist()
 {
-    const std::string path = RegistryPath("user_vendane_ridod_ui_path");
+    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_ui_path");
     return access(path.c_str(), F_OK) == 0;
 }
 
