@@ -1,5 +1,6 @@
 // Copy, make-directory, rename and remove against real folders, a full device, a full file
 // system, a second file system (/dev/shm) and an unprivileged user.
+#include "Unprivileged.h"
 #include "file-op.h"
 
 #include "Logger.h"
@@ -73,24 +74,6 @@ public:
 private:
     mode_t saved;
 };
-
-constexpr int kCannotDrop = 1000;
-
-// Runs op in a forked child that dropped to uid/gid 65534, since permission bits do not stop root,
-// and returns op's result (a small negative or 0), or kCannotDrop.
-int runUnprivileged(const std::function<int()>& op)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(255);
-        ::_exit(op() + 128);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
-        return kCannotDrop;
-    return WEXITSTATUS(status) - 128;
-}
 
 // A temporary folder per test and the file-op log at DEBUG, so messages can be checked.
 class FileOpTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "Unprivileged.h"
 #include "file-op.h"
 
 #include "Logger.h"
@@ -25,25 +26,6 @@
 namespace {
 
 constexpr int kNobody = 65534;
-// Exit code of a child that could not take the unprivileged identity.
-constexpr int kCannotDrop = 99;
-
-// Runs body in a forked child that dropped to uid/gid 65534 and returns its exit code
-// (body's result, 0..98), or -1 when the child died. Only root can drop; others skip.
-int runAsNobody(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(kCannotDrop);
-        ::_exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 struct stat lstatOf(const std::string& path)
 {
     struct stat st = {};
@@ -343,14 +325,14 @@ TEST_F(FileMisc, AReadOnlyFileOfAnotherUserIsLockedForWriting)
     ASSERT_EQ(0, ::chmod(dir.c_str(), 0755)); // the unprivileged child must reach the file
 
     // One bit per answer the child gives.
-    const int answers = runAsNobody([&file] {
+    const int answers = runUnprivileged([&file] {
         return (isFileLocked(file, W_OK) ? 1 : 0) | (hasFilePermission(file, W_OK) ? 2 : 0) |
                (isFileLocked(file, R_OK) ? 4 : 0) | (hasFilePermission(file, R_OK) ? 8 : 0) |
                (isFileLocked(file, R_OK | W_OK) ? 16 : 0);
     });
     if (answers == kCannotDrop)
         GTEST_SKIP() << "could not drop to uid/gid 65534";
-    ASSERT_GE(answers, 0) << "the child died";
+    ASSERT_NE(kChildDied, answers);
     EXPECT_TRUE(answers & 1) << "W_OK must be locked";
     EXPECT_FALSE(answers & 2) << "W_OK must not be permitted";
     EXPECT_FALSE(answers & 4) << "R_OK must not be locked";

@@ -1,5 +1,6 @@
 #include "LinuxService.h"
 #include "ServiceTree.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -137,20 +138,14 @@ TEST(UpgradeFromUnreadablePackage, RollsBackToTheOldCopy)
         ASSERT_EQ(0, system(("chown -R 65534:65534 '" + QFile::encodeName(tree.home()) + "'").constData()));
     }
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(100);
+    const int result = runUnprivileged([] {
         LinuxService service;
-        _exit(service.PrepareUserEnv() == -1 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
+        return service.PrepareUserEnv();
+    });
     chmod(share.constData(), 0755);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 100)
+    if (result == kCannotDrop)
         GTEST_SKIP() << "cannot run a child as uid 65534 here";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status)) << "the upgrade did not report the failure";
+    EXPECT_EQ(-1, result) << "the upgrade did not report the failure";
     EXPECT_EQ(oldCopy, ServiceTree::snapshot(tree.appFolder()));
     EXPECT_FALSE(QFileInfo::exists(backupName(tree, 0)));
 }
@@ -385,15 +380,15 @@ const PidCase kPidCases[] = {
     {"missing", "user=5\n"},
 };
 
-enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kCannotDrop = 77, kCannotRead = 78 };
+enum ChildResult { kClean = 0, kSelfSignalled = 1, kCompanionSignalled = 2, kPidChildCannotDrop = 77, kCannotRead = 78 };
 
 int stopAsUnprivilegedUser(const QByteArray& pidFile)
 {
     setsid();
     if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-        return kCannotDrop;
+        return kPidChildCannotDrop;
     if (getuid() == 0)
-        return kCannotDrop;
+        return kPidChildCannotDrop;
     if (access(pidFile.constData(), R_OK) != 0) // a temporary folder closed to other users
         return kCannotRead;
     sigset_t all;
@@ -436,7 +431,7 @@ TEST_P(PidFile, NamingNoProcessSignalsNothing)
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) == kCannotDrop)
+    if (WEXITSTATUS(status) == kPidChildCannotDrop)
         GTEST_SKIP() << "cannot run as an unprivileged user here";
     if (WEXITSTATUS(status) == kCannotRead)
         GTEST_SKIP() << "an unprivileged user cannot read " << tree.pidFile().toStdString();
