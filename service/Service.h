@@ -36,14 +36,15 @@ public:
     virtual int CopyPackage();
     virtual void LoadSourceVersion();
     virtual void LoadTargetVersion();
-    // Returns 0 with the new copy installed and no backup left, -1 with the old copy back.
+    // Returns 0 with the new copy installed and no backup left; -1 with the newest complete copy
+    // back, or with no copy at all when there was none (never a half copy).
     virtual int PrepareUserEnv();
     // Moves the legacy data folder into the per-user folder, then removes the legacy folder.
     virtual void MigrateService();
 
     // Returns 0 when the file or tree at source was copied to target, else -1.
     int FSCopyPath(const std::string& source, const std::string& target);
-    // Removes the legacy application folder.
+    // Removes the legacy application folder and the backups of runs that were cut short.
     void RemoveAgedFolders();
 
     // The folder that holds the per-user ".VendaneRidod": the home folder, or on the Deepin

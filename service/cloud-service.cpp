@@ -129,6 +129,63 @@ int CopyTree(const std::string& source, const std::string& target, const char* l
     return result;
 }
 
+// A copy is complete when its version file is there: the package copy writes it last.
+bool IsCompleteCopy(const std::string& folder)
+{
+    _FILE_INFO_tag info;
+    return FSStat(folder + "/" + kVersionFile, info, false) == 0 && info.exists && info.type == FS_TYPE_FILE;
+}
+
+// The version file goes first, so that a removal cut short never leaves a folder that looks
+// like a complete copy.
+int RemoveCopy(const std::string& folder)
+{
+    FSRemove(folder + "/" + kVersionFile, false);
+    return FSRemove(folder, false);
+}
+
+// Backups left by runs that were cut short are this launcher's own. A folder without its
+// version file is a half copy, never an installation: it goes. When the application folder is
+// missing, the newest complete backup takes its place; once it holds a complete copy, every
+// backup goes, so the backup names never run out.
+void TidyBackups(const std::string& app)
+{
+    if (app.empty())
+        return;
+    if (IsFileExist(app, false) && !IsCompleteCopy(app)) {
+        LOG_NOTE(kComponent, "removing the incomplete copy '%s'", app.c_str());
+        if (RemoveCopy(app) < 0)
+            LOG_ERROR(kComponent, "failed to remove the incomplete copy '%s'", app.c_str());
+    }
+    if (!IsFileExist(app, false)) {
+        std::string newest;
+        int32_t newestTime = 0;
+        for (int n = 0; n < kBackupNames; ++n) {
+            const std::string backup = GetAppBackupDir(app, n);
+            _FILE_INFO_tag info;
+            if (IsCompleteCopy(backup) && FSStat(backup + "/" + kVersionFile, info, false) == 0 &&
+                (newest.empty() || info.mtime > newestTime)) {
+                newest = backup;
+                newestTime = info.mtime;
+            }
+        }
+        if (!newest.empty()) {
+            LOG_NOTE(kComponent, "restoring the copy left in '%s'", newest.c_str());
+            if (FSRename(newest, app, false) != 0)
+                LOG_ERROR(kComponent, "failed to restore app from '%s' -> '%s'", newest.c_str(), app.c_str());
+        }
+    }
+    const bool installed = IsCompleteCopy(app);
+    for (int n = 0; n < kBackupNames; ++n) {
+        const std::string backup = GetAppBackupDir(app, n);
+        if (!IsFileExist(backup, false) || (!installed && IsCompleteCopy(backup)))
+            continue;
+        LOG_NOTE(kComponent, "removing the backup left in '%s'", backup.c_str());
+        if (RemoveCopy(backup) < 0)
+            LOG_ERROR(kComponent, "failed to remove the backup '%s'", backup.c_str());
+    }
+}
+
 } // namespace
 
 Service::Service() = default;
@@ -173,6 +230,7 @@ void Service::LoadTargetVersion()
 int Service::PrepareUserEnv()
 {
     const std::string app = app_path;
+    TidyBackups(app);
     std::string backup;
     int n = 0;
     if (IsFileExist(app, false)) {
@@ -192,9 +250,12 @@ int Service::PrepareUserEnv()
     if (CopyPackage() != 0) {
         if (backup.empty()) {
             LOG_ERROR(kComponent, "Failed to extract package, and no old installation to rollback");
+            // A half copy must never be started: without it the next run installs again.
+            if (RemoveCopy(app) < 0)
+                LOG_ERROR(kComponent, "failed to remove the incomplete copy '%s'", app.c_str());
         } else {
             LOG_ERROR(kComponent, "Failed to extract package, rollback to old installation");
-            FSRemove(app, false);
+            RemoveCopy(app);
             if (FSRename(backup, app, false) != 0)
                 LOG_ERROR(kComponent, "failed to restore app from '%s' -> '%s'", backup.c_str(), app.c_str());
         }
@@ -203,7 +264,7 @@ int Service::PrepareUserEnv()
 
     LOG_INFO(kComponent, "user installation is ready, removing backup app");
     for (int k = 0; k <= n; ++k)
-        FSRemove(GetAppBackupDir(app, k), false);
+        RemoveCopy(GetAppBackupDir(app, k));
     return 0;
 }
 
@@ -234,6 +295,7 @@ int Service::FSCopyPath(const std::string& source, const std::string& target)
 
 void Service::RemoveAgedFolders()
 {
+    TidyBackups(app_path);
     const std::string path = UIPathManager::getInstance()->getUtf8Path("user_mist_haven_path") + "/app";
     LOG_INFO(kComponent, "removing aged app folder %s", path.c_str());
     FSRemove(path, false);

@@ -277,6 +277,10 @@ int LinuxService::LaunchPerUserBin()
 {
     // Program and argument are passed apart, so a folder name with a blank still runs the script.
     const QString script = QString::fromUtf8((app_path + "/package/start-stop").c_str());
+    if (!IsFileExist(script.toUtf8().toStdString(), false)) {
+        LOG_NOTE(kComponent, "no client to start: '%s' is missing", script.toUtf8().constData());
+        return 0;
+    }
     QProcess::execute(script, QStringList() << "start");
     return 0;
 }

@@ -30,12 +30,12 @@ QByteArray backupName(const ServiceTree& tree, int n)
 // ---------------------------------------------------------------------------------------------
 // Back up, install, roll back, clean up.
 
-enum class After { Package, OldCopy, Partial };
+enum class After { Package, OldCopy, Nothing };
 
 struct UpgradeCase {
     const char* name;
     bool oldCopy;         // an older per-user copy is installed
-    int staleBackups;     // backup names taken by earlier runs ("_tmp", "_tmp1", ...)
+    int staleBackups;     // half copies left under backup names by earlier runs ("_tmp", "_tmp1", ...)
     bool brokenPackage;   // one entry of the package cannot be copied
     int result;
     After after;
@@ -51,12 +51,15 @@ std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
 const UpgradeCase kUpgradeCases[] = {
     {"first_installation", false, 0, false, 0, After::Package, 0, "user installation is ready, removing backup app"},
     {"first_installation_leftover_backup", false, 1, false, 0, After::Package, 0, "user installation is ready"},
-    {"stale_backups", true, 2, false, 0, After::Package, 2, "user installation is ready, removing backup app"},
-    {"all_backup_names_taken", true, 10, false, -1, After::OldCopy, 11,
-     "_tmp9' at max retries, exiting"},
+    {"stale_backups", true, 2, false, 0, After::Package, 0, "user installation is ready, removing backup app"},
+    // Half copies never count as backups: they go first, so the names cannot run out.
+    {"all_backup_names_taken", true, 10, false, 0, After::Package, 0, "removing the backup left in '"},
+    {"all_backup_names_taken_copy_fails", true, 10, true, -1, After::OldCopy, 0,
+     "Failed to extract package, rollback to old installation"},
     {"copy_fails_with_old_copy", true, 0, true, -1, After::OldCopy, 0,
      "Failed to extract package, rollback to old installation"},
-    {"copy_fails_without_old_copy", false, 0, true, -1, After::Partial, 0,
+    // Nothing to return to: the half copy goes too, so that nothing broken is ever started.
+    {"copy_fails_without_old_copy", false, 0, true, -1, After::Nothing, 0,
      "Failed to extract package, and no old installation to rollback"},
 };
 
@@ -93,22 +96,12 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
     case After::OldCopy:
         EXPECT_EQ(oldCopy, app);
         break;
-    case After::Partial: // what was copied stays, but never the version file that marks it done
-        EXPECT_TRUE(QFileInfo(tree.appFolder()).isDir());
-        EXPECT_FALSE(app.contains("INFO"));
-        for (auto it = app.begin(); it != app.end(); ++it) {
-            EXPECT_EQ(package.value(it.key()), it.value()) << it.key().toStdString();
-        }
+    case After::Nothing:
+        EXPECT_FALSE(QFileInfo::exists(tree.appFolder()));
         break;
     }
-    // Success removes every backup name it tried; a failure leaves the earlier ones alone.
-    const int left = c.result == 0 ? 0 : c.staleBackups;
     for (int k = 0; k < 10; ++k) {
-        QFile stale(backupName(tree, k) + "/stale.txt");
-        EXPECT_EQ(k < left, stale.open(QIODevice::ReadOnly) && stale.readAll() == QByteArray::number(k)) << k;
-        if (k >= left) {
-            EXPECT_FALSE(QFileInfo::exists(backupName(tree, k))) << k;
-        }
+        EXPECT_FALSE(QFileInfo::exists(backupName(tree, k))) << k;
     }
 
     const QByteArray log = tree.log();
