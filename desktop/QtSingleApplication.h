@@ -1,26 +1,37 @@
-// A QApplication that knows whether another process of the same program already runs.
-// The first process holds a lock file for its whole run; a crashed holder's lock is recovered.
+// A QApplication that knows whether another launcher of the same program already runs. The
+// first one holds an instance lock for its whole run; a crashed holder's lock is free at once.
 #pragma once
 
-#include <QApplication>
-#include <QLockFile>
-#include <QString>
+#include "InstanceLock.h"
 
-#include <memory>
+#include <QApplication>
+#include <QString>
+#include <QStringList>
 
 class QtSingleApplication : public QApplication {
     Q_OBJECT
 public:
     QtSingleApplication(int& argc, char** argv, bool guiEnabled = true);
 
-    // True when another process of this program holds the instance lock.
-    bool isRunning() const { return !ownsLock; }
+    // True when another launcher holds the instance lock. The lock is taken at the first call,
+    // once the path registry is filled: in the user's runtime folder when that is the user's own
+    // private folder, else in the per-user folder. When it cannot be taken anywhere the run goes
+    // on unlocked; lockProblems() then says why.
+    bool isRunning();
 
-    // The lock file for a program file: in the user's runtime folder (else the temp folder),
-    // named from the user id and a hash of the program path.
-    static QString lockFilePath(const QString& applicationFilePath);
+    // One line for each place where the lock could not be taken; empty when all went well.
+    QStringList lockProblems() const { return problems; }
+
+    // The lock file's name for a program file: the user id and a hash of the program path.
+    static QString lockFileName(const QString& applicationFilePath);
+    // XDG_RUNTIME_DIR when it is a folder that this user owns and no one else may enter, else empty.
+    static QString privateRuntimeFolder();
 
 private:
-    std::unique_ptr<QLockFile> instanceLock;
-    bool ownsLock = false;
+    enum class State { Untried, Taken, HeldByOther, Unlocked };
+    void takeLock();
+
+    InstanceLock instanceLock;
+    State state = State::Untried;
+    QStringList problems;
 };

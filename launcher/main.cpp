@@ -10,7 +10,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <clocale>
 #include <cstdio>
@@ -77,6 +82,61 @@ void initialize_logger()
     LOG_INFO(kComponent, ">>> root_resource_path = %s", registry->getUtf8Path("root_resource_path").c_str());
 }
 
+// Run by another user (root through sudo keeping HOME, say), the launcher would leave files in
+// the home folder that the user's own client can no longer replace. Empty when the home folder
+// is this user's or cannot be examined.
+QString foreignHomeProblem()
+{
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    struct stat status;
+    if (::stat(home.constData(), &status) != 0 || status.st_uid == ::geteuid())
+        return QString();
+    return QStringLiteral("the home folder '%1' belongs to uid %2, not to this user (uid %3); "
+                          "run the launcher as that user")
+        .arg(QDir::homePath())
+        .arg(static_cast<qulonglong>(status.st_uid))
+        .arg(static_cast<qulonglong>(::geteuid()));
+}
+
+// Qt aborts when its platform cannot start, so the display is tried first. The launcher ships
+// the X11 platform: on a Wayland session it runs through the session's X11 server (XWayland).
+// Empty when the display is usable or the platform is not one the launcher knows.
+QString displayProblem()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    if (platform.contains("wayland")) {
+        if (display.isEmpty())
+            return QStringLiteral("no X11 display on this Wayland session (DISPLAY is not set)");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (!platform.isEmpty() && platform != "xcb") {
+        return QString();
+    }
+    if (display.isEmpty())
+        return QStringLiteral("no display (DISPLAY is not set)");
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error != 0)
+        return QStringLiteral("cannot connect to the X11 display '%1' (error %2)")
+            .arg(QString::fromLocal8Bit(display))
+            .arg(error);
+    return QString();
+}
+
+// Says why the launcher cannot do its job: on stderr always, and in the log when it can be made.
+int refuseToRun(int argc, char** argv, const QString& reason, bool mayWriteLog)
+{
+    std::fprintf(stderr, "vendane-ridod-launcher: %s; the client was not started\n", reason.toUtf8().constData());
+    if (mayWriteLog) {
+        QCoreApplication core(argc, argv);
+        initializeRidodPaths();
+        initialize_logger();
+        LOG_ERROR(kComponent, "cannot run: %s", reason.toUtf8().constData());
+    }
+    return 1;
+}
+
 // The user's catalogue, the string table and the application font.
 void initializeLanguage(QtSingleApplication& /*app*/)
 {
@@ -88,11 +148,22 @@ void initializeLanguage(QtSingleApplication& /*app*/)
 int main(int argc, char** argv)
 {
     initialize_resources(argv[0]);
+    // Exit code 1: the launcher cannot do its job here and changed nothing.
+    const QString foreignHome = foreignHomeProblem();
+    if (!foreignHome.isEmpty())
+        return refuseToRun(argc, argv, foreignHome, false);
+    const QString noDisplay = displayProblem();
+    if (!noDisplay.isEmpty())
+        return refuseToRun(argc, argv, noDisplay, true);
+
     QtSingleApplication app(argc, argv, true);
     initializeRidodPaths();
     initialize_logger();
 
-    if (app.isRunning()) {
+    const bool running = app.isRunning();
+    for (const QString& problem : app.lockProblems())
+        LOG_ERROR(kComponent, "instance lock: %s", problem.toUtf8().constData());
+    if (running) {
         LOG_DEBUG(kComponent, "app has already launched, return");
         return 0;
     }

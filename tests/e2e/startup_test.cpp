@@ -7,10 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 
@@ -128,6 +129,10 @@ TEST_F(StartupTest, UntidyHomeGivesCleanPaths)
 TEST_F(StartupTest, UnwritableHomeRunsWithoutLog)
 {
     ASSERT_TRUE(tree.setLevels(kInfoLevels));
+    // The home folder is the user's own, only not writable.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(0, ::chown(QFile::encodeName(tree.home()).constData(), 65534, 65534));
+    }
     ASSERT_EQ(0, ::chmod(QFile::encodeName(tree.home()).constData(), 0555));
     LauncherTree::Options asOtherUser;
     asOtherUser.user = LauncherTree::User::Unprivileged;
@@ -180,16 +185,17 @@ TEST_F(StartupTest, SecondLauncherExitsAtOnce)
 {
     ASSERT_TRUE(tree.setLevels("launcher_debug=7\n"));
     // Hold the instance lock as a running launcher would.
-    qputenv("XDG_RUNTIME_DIR", tree.environment().value("XDG_RUNTIME_DIR").toUtf8());
-    QLockFile running(QtSingleApplication::lockFilePath(tree.program()));
-    ASSERT_TRUE(running.tryLock(0));
+    auto running = std::make_unique<InstanceLock>();
+    QString problem;
+    ASSERT_EQ(InstanceLock::Result::Taken,
+              running->tryLock(tree.runtimeFolder() + "/" + QtSingleApplication::lockFileName(tree.program()), problem));
 
     const LauncherTree::Run run = tree.run();
     EXPECT_TRUE(run.finished);
     EXPECT_EQ(0, run.exitCode);
     EXPECT_TRUE(tree.log().contains("app has already launched, return"));
 
-    running.unlock();
+    running.reset();
     QFile::remove(tree.logFile());
     EXPECT_EQ(0, tree.run().exitCode);
     EXPECT_FALSE(tree.log().contains("app has already launched"));

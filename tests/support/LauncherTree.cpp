@@ -15,7 +15,9 @@ LauncherTree::LauncherTree()
     QDir().mkpath(root() + "/bin");
     QDir().mkpath(root() + "/lib/plugins");
     QDir().mkpath(home());
-    QDir().mkpath(base.path() + "/run");
+    // A runtime folder as a session has it: the user's own, closed to everyone else.
+    QDir().mkpath(runtimeFolder());
+    ::chmod(QFile::encodeName(runtimeFolder()).constData(), 0700);
 
     // The launcher finds its resource root from its real location, so the program file is
     // hard-linked (or copied), never symlinked.
@@ -50,7 +52,7 @@ QProcessEnvironment LauncherTree::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home());
-    env.insert("XDG_RUNTIME_DIR", base.path() + "/run");
+    env.insert("XDG_RUNTIME_DIR", runtimeFolder());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("XDG_CURRENT_DESKTOP");
     env.remove("XDG_DATA_HOME");
@@ -77,12 +79,19 @@ LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, const Option
     UnprivilegedProcess unprivileged;
     QProcess plain;
     QProcess& process = user == User::Unprivileged ? static_cast<QProcess&>(unprivileged) : plain;
+    QProcessEnvironment runEnv = env;
     if (user == User::Unprivileged) {
-        // The other user must reach the program and its runtime folder.
+        // The other user must reach the program, and has a runtime folder of its own.
         ::chmod(QFile::encodeName(base.path()).constData(), 0755);
-        ::chmod(QFile::encodeName(base.path() + "/run").constData(), 0777);
+        const QString otherRuntime = base.path() + "/run-unprivileged";
+        QDir().mkpath(otherRuntime);
+        const QByteArray name = QFile::encodeName(otherRuntime);
+        if (::geteuid() == 0 && ::chown(name.constData(), 65534, 65534) == 0)
+            ::chmod(name.constData(), 0700);
+        if (runEnv.value("XDG_RUNTIME_DIR") == runtimeFolder())
+            runEnv.insert("XDG_RUNTIME_DIR", otherRuntime);
     }
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(runEnv);
     process.setWorkingDirectory(base.path());
     process.start(options.program.isEmpty() ? program() : options.program, QStringList());
     Run result;

@@ -17,6 +17,7 @@ public:
     QString home() const { return base.path() + "/home"; }
     QString program() const { return root() + "/bin/vendane-ridod-launcher"; }
     QString userFolder() const { return home() + "/.VendaneRidod"; }
+    QString runtimeFolder() const { return base.path() + "/run"; }
     QString logFile() const { return userFolder() + "/log/launcher.log"; }
 
     // Writes a file below the tree's base folder, making its folders; true on success.
