@@ -248,8 +248,15 @@ int Logger::Rotate()
     if (log_fp)
         std::fclose(log_fp);
     log_fp = nullptr;
-    if (std::rename(log_path.c_str(), rotatedName(log_path, 0).c_str()) != 0)
+    if (std::rename(log_path.c_str(), rotatedName(log_path, 0).c_str()) != 0) {
+        // A log that cannot be rotated (deleted meanwhile, or a read-only folder) can still be
+        // appended to: no later line may be lost.
+        const int error = errno;
+        log_fp = std::fopen(log_path.c_str(), "a");
+        PrintToFilePointer("log rotation failed: %s (%d), writing on to '%s'\n", std::strerror(error),
+                           error, log_path.c_str());
         return -1;
+    }
     log_fp = std::fopen(log_path.c_str(), "a");
     if (!log_fp)
         return -1;
