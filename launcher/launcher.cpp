@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QThread>
 
 #include <limits>
 
@@ -19,7 +20,10 @@ namespace {
 
 const char* const kComponent = "launcher_debug";
 
-enum TextRow { kReadyText = 45, kClientName = 489, kInitializingText = 807 };
+enum TextRow { kReadyText = 45, kUpgradeFailedText = 60, kClientName = 489, kInitializingText = 807 };
+
+// How long a failed upgrade stays on screen before the restored client starts.
+const unsigned long kFailureNoticeMs = 3000;
 
 } // namespace
 
@@ -93,6 +97,9 @@ void Worker::HandleServicce()
         emit sigShowMsg();
         if (service->HandlePackageUpgrade() != 0) {
             LOG_ERROR(kComponent, "Failed to upgrade package");
+            // The user must learn that the upgrade did not happen, not see the dialog vanish.
+            emit sigSetLabelText(StrTable::LoadStr(kUpgradeFailedText));
+            QThread::msleep(kFailureNoticeMs);
         } else {
             emit sigUpdateProgress(100, 100);
             emit sigSetLabelText(StrTable::LoadStr(kReadyText).arg(StrTable::LoadStr(kClientName)));

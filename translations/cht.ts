@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client 升級失敗。請稍後再試。</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

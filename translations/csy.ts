@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client se nepodařilo aktualizovat. Zkuste to prosím později.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

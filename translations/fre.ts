@@ -5,183 +5,183 @@
     <name>global</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu et commentaires</translation>
     </message>
     <message>
         <source>Search by file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher par nom de fichier</translation>
     </message>
     <message>
         <source>Maximum file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille maximale des fichiers :</translation>
     </message>
     <message>
         <source>Choose the type of task to create</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type de tâche à créer</translation>
     </message>
     <message>
         <source>Unable to get the link to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'obtenir le lien vers ce fichier.</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée</translation>
     </message>
     <message>
         <source>The file or folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ou le dossier n'existe pas.</translation>
     </message>
     <message>
         <source>The backup was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été annulée.</translation>
     </message>
     <message>
         <source>Taking a snapshot of the source folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d'un instantané des dossiers sources...</translation>
     </message>
     <message>
         <source>This folder is being indexed. Its contents will appear when indexing is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est en cours d'indexation. Son contenu s'affichera une fois l'indexation terminée.</translation>
     </message>
     <message>
         <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers que vous désélectionnez seront supprimés de cet ordinateur. Ils restent sur le serveur.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB will not be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de plus de %1 Mo ne seront pas synchronisés.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>You are not allowed to use the backup service on this server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'êtes pas autorisé à utiliser le service de sauvegarde sur ce serveur. Contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire après un nombre d'accès</translation>
     </message>
     <message>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>égale à</translation>
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les personnes disposant du lien ne pourront plus ouvrir le fichier.</translation>
     </message>
     <message>
         <source>Free up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer de l'espace</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Files that match these rules are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers correspondant à ces règles ne sont pas synchronisés.</translation>
     </message>
     <message>
         <source>Create a Vendane Ridod folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier Vendane Ridod dans votre dossier personnel</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Supprimer pour supprimer [ProductName] de votre ordinateur.</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Preparing the environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l'environnement...</translation>
     </message>
     <message>
         <source>Sync your home folder on the server with a folder on this computer, using the recommended settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez votre dossier personnel sur le serveur avec un dossier de cet ordinateur, à l'aide des paramètres recommandés.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation vous permet de modifier la façon dont les fonctionnalités de [ProductName] sont installées sur votre ordinateur, ou de le supprimer de votre ordinateur. Cliquez sur Suivant pour continuer ou sur Annuler pour quitter l'Assistant d'installation.</translation>
     </message>
     <message>
         <source>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation va installer [ProductName] sur votre ordinateur. Cliquez sur Suivant pour continuer ou sur Annuler pour quitter l'Assistant d'installation.</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation de [ProductName] s'est terminé prématurément</translation>
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter les sauvegardes manquées au démarrage de l'ordinateur</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les paramètres ci-dessous avant de terminer.</translation>
     </message>
     <message>
         <source>Syncing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation des fichiers...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>List of earlier versions of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des versions précédentes de ce fichier</translation>
     </message>
     <message>
         <source>Delete this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette version</translation>
     </message>
     <message>
         <source>The setup key has already been used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de configuration a déjà été utilisée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fichiers sont désormais synchronisés.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de [ProductName]</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réparer</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation de [ProductName] a été interrompu</translation>
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les liens de partage</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment dissocier cette connexion ? La synchronisation s'arrêtera et les fichiers déjà présents sur cet ordinateur resteront à leur emplacement.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Vendane Ridod Client n'est pas prise en charge par le serveur. Veuillez effectuer la mise à niveau vers la dernière version.</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
@@ -189,299 +189,299 @@
     </message>
     <message>
         <source>The file service is disabled on the server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de fichiers est désactivé sur le serveur. Contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardez des dossiers de cet ordinateur sur le serveur. Les modifications effectuées sur le serveur ne sont pas recopiées sur l'ordinateur.</translation>
     </message>
     <message>
         <source>Do not sync files larger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas synchroniser les fichiers de plus de :</translation>
     </message>
     <message>
         <source>Your storage quota on the server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre quota de stockage sur le serveur est atteint.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les éléments à synchroniser</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur est maintenant associé au serveur. Cliquez sur Terminer pour lancer la synchronisation.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>Unable to create the sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la tâche de synchronisation.</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Loading shared items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des éléments partagés...</translation>
     </message>
     <message>
         <source>Two-way sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation bidirectionnelle</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à niveau Vendane Ridod Client. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de synchronisation non autorisé</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a valid time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une heure valide.</translation>
     </message>
     <message>
         <source>Show the Vendane Ridod tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tutoriel Vendane Ridod au démarrage</translation>
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>J'&amp;accepte les termes du contrat de licence</translation>
     </message>
     <message>
         <source>Expire on</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire le</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <source>This field can contain at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ peut contenir au maximum %1 caractères.</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le serveur</translation>
     </message>
     <message>
         <source>smaller than</source>
-        <translation type="unfinished"></translation>
+        <translation>inférieure à</translation>
     </message>
     <message>
         <source>Some files that need to be updated are currently in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers devant être mis à jour sont en cours d'utilisation.</translation>
     </message>
     <message>
         <source>Lets you change the way features are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet de modifier la façon dont les fonctionnalités sont installées.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace libre est insuffisant sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier</translation>
     </message>
     <message>
         <source>Resume syncing these folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la synchronisation de ces dossiers</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <source>Choose files to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les fichiers à synchroniser</translation>
     </message>
     <message>
         <source>You do not have permission to write to this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation d'écrire dans ce dossier partagé.</translation>
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la planification des sauvegardes</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du client n'est pas prise en charge par le serveur.</translation>
     </message>
     <message>
         <source>Please enter the proxy server address and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l'adresse et le port du serveur proxy.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà utilisé par une autre tâche de synchronisation.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
         <source>Renamed on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommé sur le serveur</translation>
     </message>
     <message>
         <source>Files you put in your sync folder appear on the server and on your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers que vous placez dans votre dossier de synchronisation apparaissent sur le serveur et sur vos autres ordinateurs.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <source>Choose Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois dernier</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Server</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité récente</translation>
     </message>
     <message>
         <source>Refresh the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le journal de synchronisation</translation>
     </message>
     <message>
         <source>Not synced: no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé : aucune autorisation</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours...</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n'a pas pu être vérifié ; ce dossier ne peut donc pas être contrôlé.</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>The client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>Share your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez vos fichiers</translation>
     </message>
     <message>
         <source>Almost done. Vendane Ridod Server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque terminé. Vendane Ridod Server prépare vos fichiers.</translation>
     </message>
     <message>
         <source>Your client version is too old for this server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de votre client est trop ancienne pour ce serveur. Veuillez mettre à niveau le client.</translation>
     </message>
     <message>
         <source>The server package version is not supported. Please update the package on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du paquet serveur n'est pas prise en charge. Veuillez mettre à jour le paquet sur le serveur.</translation>
     </message>
     <message>
         <source>Sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de synchronisation</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation est prêt à commencer l'installation</translation>
     </message>
     <message>
         <source>Filter the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer le journal de synchronisation</translation>
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 signifie aucune limite de taille.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Connecting to the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur...</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;pprimer</translation>
     </message>
     <message>
         <source>Application permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation de l'application</translation>
     </message>
     <message>
         <source>The web portal could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail web n'a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les paramètres proxy du système</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Sync to this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser vers cet ordinateur :</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination de la sauvegarde</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Filter rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de filtrage</translation>
     </message>
     <message>
         <source>%1 shared "%2" with you.</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare Vendane Ridod Client. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client를 업그레이드할 수 없습니다. 나중에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uaktualnić aplikacji Vendane Ridod Client. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

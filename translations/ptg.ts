@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o Vendane Ridod Client. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

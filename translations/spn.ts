@@ -5,183 +5,183 @@
     <name>global</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizador y comentarista</translation>
     </message>
     <message>
         <source>Search by file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por nombre de archivo</translation>
     </message>
     <message>
         <source>Maximum file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño máximo de archivo:</translation>
     </message>
     <message>
         <source>Choose the type of task to create</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tipo de tarea que desea crear</translation>
     </message>
     <message>
         <source>Unable to get the link to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener el enlace a este archivo.</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>The file or folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo o la carpeta no existe.</translation>
     </message>
     <message>
         <source>The backup was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la copia de seguridad.</translation>
     </message>
     <message>
         <source>Taking a snapshot of the source folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando una instantánea de las carpetas de origen...</translation>
     </message>
     <message>
         <source>This folder is being indexed. Its contents will appear when indexing is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está indexando esta carpeta. Su contenido aparecerá cuando finalice la indexación.</translation>
     </message>
     <message>
         <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas que desmarque se quitarán de este ordenador, pero se conservarán en el servidor.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB will not be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de más de %1 MB no se sincronizarán.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>You are not allowed to use the backup service on this server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el servicio de copias de seguridad de este servidor. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca tras un número de accesos</translation>
     </message>
     <message>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las personas que tengan el enlace ya no podrán abrir el archivo.</translation>
     </message>
     <message>
         <source>Free up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar espacio</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Files that match these rules are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que cumplan estas reglas no se sincronizan.</translation>
     </message>
     <message>
         <source>Create a Vendane Ridod folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta Vendane Ridod en su carpeta personal</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Quitar para quitar [ProductName] del ordenador.</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera</translation>
     </message>
     <message>
         <source>Preparing the environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el entorno...</translation>
     </message>
     <message>
         <source>Sync your home folder on the server with a folder on this computer, using the recommended settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza su carpeta personal del servidor con una carpeta de este ordenador mediante la configuración recomendada.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación le permite cambiar la forma en que se instalan las características de [ProductName] en el ordenador o quitarlo del ordenador. Haga clic en Siguiente para continuar o en Cancelar para salir del Asistente para la instalación.</translation>
     </message>
     <message>
         <source>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación instalará [ProductName] en el ordenador. Haga clic en Siguiente para continuar o en Cancelar para salir del Asistente para la instalación.</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación de [ProductName] ha finalizado antes de tiempo</translation>
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar las copias de seguridad pendientes al iniciar el ordenador</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise la configuración siguiente antes de finalizar.</translation>
     </message>
     <message>
         <source>Syncing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando archivos...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>List of earlier versions of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de versiones anteriores de este archivo</translation>
     </message>
     <message>
         <source>Delete this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta versión</translation>
     </message>
     <message>
         <source>The setup key has already been used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de configuración ya se ha usado en este ordenador.</translation>
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus archivos ya se mantienen sincronizados.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación de [ProductName]</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reparar</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha interrumpido el Asistente para la instalación de [ProductName]</translation>
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar enlaces compartidos</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desvincular esta conexión? La sincronización se detendrá y los archivos que ya están en este ordenador permanecerán donde están.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta versión de Vendane Ridod Client. Actualice a la versión más reciente.</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
@@ -189,1655 +189,1655 @@
     </message>
     <message>
         <source>The file service is disabled on the server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de archivos está desactivado en el servidor. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea copias de seguridad de las carpetas de este ordenador en el servidor. Los cambios realizados en el servidor no se copian al ordenador.</translation>
     </message>
     <message>
         <source>Do not sync files larger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizar archivos de más de:</translation>
     </message>
     <message>
         <source>Your storage quota on the server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado su cuota de almacenamiento en el servidor.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué sincronizar</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su ordenador ya está vinculado al servidor. Haga clic en Finalizar para empezar a sincronizar.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Unable to create the sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la tarea de sincronización.</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Loading shared items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando elementos compartidos...</translation>
     </message>
     <message>
         <source>Two-way sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización bidireccional</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar Vendane Ridod Client. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de sincronización no permitida</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please enter a valid time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una hora válida.</translation>
     </message>
     <message>
         <source>Show the Vendane Ridod tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tutorial de Vendane Ridod al iniciar</translation>
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acepto los términos del Contrato de licencia</translation>
     </message>
     <message>
         <source>Expire on</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca el</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subido</translation>
     </message>
     <message>
         <source>This field can contain at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo puede contener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del servidor</translation>
     </message>
     <message>
         <source>smaller than</source>
-        <translation type="unfinished"></translation>
+        <translation>menor que</translation>
     </message>
     <message>
         <source>Some files that need to be updated are currently in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos que deben actualizarse están en uso.</translation>
     </message>
     <message>
         <source>Lets you change the way features are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite cambiar la forma en que se instalan las características.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en este ordenador.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Resume syncing these folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar la sincronización de estas carpetas</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Febrero</translation>
     </message>
     <message>
         <source>Choose files to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos para sincronizar</translation>
     </message>
     <message>
         <source>You do not have permission to write to this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso de escritura en esta carpeta compartida.</translation>
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar copias de seguridad</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta versión del cliente.</translation>
     </message>
     <message>
         <source>Please enter the proxy server address and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección y el puerto del servidor proxy.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya la usa otra tarea de sincronización.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada</translation>
     </message>
     <message>
         <source>Renamed on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado de nombre en el servidor</translation>
     </message>
     <message>
         <source>Files you put in your sync folder appear on the server and on your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que coloque en su carpeta de sincronización aparecen en el servidor y en sus otros ordenadores.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Choose Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mes</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Server</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad reciente</translation>
     </message>
     <message>
         <source>Refresh the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el registro de sincronización</translation>
     </message>
     <message>
         <source>Not synced: no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado: sin permiso</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar el certificado del servidor, por lo que no se puede comprobar esta carpeta.</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiembre</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>The client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente ya se está ejecutando.</translation>
     </message>
     <message>
         <source>Share your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparta sus archivos</translation>
     </message>
     <message>
         <source>Almost done. Vendane Ridod Server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi listo. Vendane Ridod Server está preparando sus archivos.</translation>
     </message>
     <message>
         <source>Your client version is too old for this server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del cliente es demasiado antigua para este servidor. Actualice el cliente.</translation>
     </message>
     <message>
         <source>The server package version is not supported. Please update the package on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite la versión del paquete del servidor. Actualice el paquete en el servidor.</translation>
     </message>
     <message>
         <source>Sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronización</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación está listo para comenzar la instalación</translation>
     </message>
     <message>
         <source>Filter the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar el registro de sincronización</translation>
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 significa sin límite de tamaño.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Connecting to the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor...</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Application permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de la aplicación</translation>
     </message>
     <message>
         <source>The web portal could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el portal web.</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la configuración de proxy del sistema</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Sync to this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar con este ordenador:</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de la copia de seguridad</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Filter rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de filtro</translation>
     </message>
     <message>
         <source>%1 shared "%2" with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido «%2» con usted.</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia en conflicto de %2 en Vendane Ridod)</translation>
     </message>
     <message>
         <source>The storage quota on the backup server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado la cuota de almacenamiento en el servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>Open the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el portal web</translation>
     </message>
     <message>
         <source>A system error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error del sistema al comprobar esta carpeta.</translation>
     </message>
     <message>
         <source>Updated 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo actualizado</translation>
     </message>
     <message>
         <source>Open the Vendane Ridod web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el portal web de Vendane Ridod</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>This field cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo no puede estar vacío.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier persona que tenga el enlace puede ver y comentar.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos compartidos</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar enlace</translation>
     </message>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el recorrido</translation>
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al Asistente para la instalación de [ProductName]</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Changes are backed up as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hace una copia de seguridad de los cambios en cuanto se producen.</translation>
     </message>
     <message>
         <source>This folder is already the source of a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya es el origen de una tarea de copia de seguridad.</translation>
     </message>
     <message>
         <source>The connection is unstable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión es inestable.</translation>
     </message>
     <message>
         <source>Shutting down the computer after a backup needs administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para apagar el ordenador después de una copia de seguridad se necesitan derechos de administrador.</translation>
     </message>
     <message>
         <source>Please select at least one day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un día de la semana.</translation>
     </message>
     <message>
         <source>Choose the folder on this computer to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de este ordenador que desea sincronizar.</translation>
     </message>
     <message>
         <source>An error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Keep both and rename the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar ambos y cambiar el nombre del archivo local</translation>
     </message>
     <message>
         <source>Create Sync Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarea de sincronización</translation>
     </message>
     <message>
         <source>Connect through Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar a través de la retransmisión de Zelnix</translation>
     </message>
     <message>
         <source>When the backup is done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al terminar la copia de seguridad:</translation>
     </message>
     <message>
         <source>Connect to another NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar a otro NAS</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar</translation>
     </message>
     <message>
         <source>Please update the package on the server to use selective sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice el paquete del servidor para usar la sincronización selectiva.</translation>
     </message>
     <message>
         <source>The server does not support this version of Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta versión de Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>The backup server's package version is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del paquete del servidor de copias de seguridad es demasiado antigua. Actualícela.</translation>
     </message>
     <message>
         <source>Sync the files shared with you?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sincronizar los archivos compartidos con usted?</translation>
     </message>
     <message>
         <source>The files in this folder will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de esta carpeta se combinarán con los archivos del servidor.</translation>
     </message>
     <message>
         <source>Selective Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización selectiva</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Stop downloading this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la descarga de esta versión</translation>
     </message>
     <message>
         <source>You do not have permission to open this item, or it has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para abrir este elemento o se ha eliminado.</translation>
     </message>
     <message>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad</translation>
     </message>
     <message>
         <source>Link permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso del enlace</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel [ProductName] installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cancelar la instalación de [ProductName]?</translation>
     </message>
     <message>
         <source>This folder is already the source of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya es el origen de una tarea de copia de seguridad de Vendane Ridod.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta compartida no está montada.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Reparar para reparar la instalación de [ProductName]. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Reparar para reparar la instalación de [ProductName].</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Show removed items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar elementos eliminados</translation>
     </message>
     <message>
         <source>The backup server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de copias de seguridad no admite esta versión del cliente.</translation>
     </message>
     <message>
         <source>Shared folder quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota de la carpeta compartida agotada</translation>
     </message>
     <message>
         <source>Browse Previous Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar versiones anteriores</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no encontrada</translation>
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad solo se hace cuando usted la inicia.</translation>
     </message>
     <message>
         <source>larger than</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor que</translation>
     </message>
     <message>
         <source>Set expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer caducidad</translation>
     </message>
     <message>
         <source>Finishing the setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando la configuración...</translation>
     </message>
     <message>
         <source>Sync a folder on the server with a folder on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza una carpeta del servidor con una carpeta de este ordenador.</translation>
     </message>
     <message>
         <source>Sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sincronización</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Your files, on every device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus archivos, en todos sus dispositivos.</translation>
     </message>
     <message>
         <source>Change, repair or remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar, reparar o quitar [ProductName]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>This computer is already connected to this NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador ya está conectado a este NAS.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringido</translation>
     </message>
     <message>
         <source>Settings changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración cambiada</translation>
     </message>
     <message>
         <source>The shared folder used as the backup destination is not mounted on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta compartida usada como destino de la copia de seguridad no está montada en el servidor.</translation>
     </message>
     <message>
         <source>Tutorial, page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 3</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Noviembre</translation>
     </message>
     <message>
         <source>Files that change on one computer are updated everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que cambian en un ordenador se actualizan en todas partes.</translation>
     </message>
     <message>
         <source>Select the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta que desea sincronizar.</translation>
     </message>
     <message>
         <source>The file was changed in two places at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se ha modificado en dos lugares a la vez.</translation>
     </message>
     <message>
         <source>%1 shared a file with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido un archivo con usted.</translation>
     </message>
     <message>
         <source>Automatic setup failed. Please set up the connection yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la configuración automática. Configure la conexión manualmente.</translation>
     </message>
     <message>
         <source>Manual backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad manual</translation>
     </message>
     <message>
         <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Vendane Ridod Client. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
     </message>
     <message>
         <source>Select the operation you wish to perform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la operación que desea realizar.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>There is no valid folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta válida para sincronizar.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No acepto los términos del Contrato de licencia</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad continuará al día siguiente.</translation>
     </message>
     <message>
         <source>Sync task for the files shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de sincronización de los archivos compartidos con usted</translation>
     </message>
     <message>
         <source>%1 shared a document with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido un documento con usted.</translation>
     </message>
     <message>
         <source>Please enter a user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre de usuario.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message>
         <source>Back up folders from this computer to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea copias de seguridad de carpetas de este ordenador en el servidor.</translation>
     </message>
     <message>
         <source>Mentioned you</source>
-        <translation type="unfinished"></translation>
+        <translation>Le han mencionado</translation>
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de MistHaven ya está instalada.\n¿Desea volver a instalarla?</translation>
     </message>
     <message>
         <source>Close the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el tutorial</translation>
     </message>
     <message>
         <source>Show Vendane Ridod in the file manager's context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Vendane Ridod en el menú contextual del gestor de archivos</translation>
     </message>
     <message>
         <source>Keep the server's version and replace the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la versión del servidor y reemplazar el archivo local</translation>
     </message>
     <message>
         <source>Always keep on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener siempre en este dispositivo</translation>
     </message>
     <message>
         <source>One-way upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida unidireccional</translation>
     </message>
     <message>
         <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la Sincronización a petición, los archivos aparecen en este ordenador, pero solo se descargan cuando los abre.</translation>
     </message>
     <message>
         <source>Can view files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ver los archivos a través de la aplicación.</translation>
     </message>
     <message>
         <source>You can only view the files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puede ver los archivos de esta carpeta.</translation>
     </message>
     <message>
         <source>Unable to get the sharing information.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener la información de uso compartido.</translation>
     </message>
     <message>
         <source>Copy Sharing Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace para compartir</translation>
     </message>
     <message>
         <source>%1 requested access to a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a una carpeta.</translation>
     </message>
     <message>
         <source>Some fields are not valid. Please check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos campos no son válidos. Revíselos.</translation>
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a una plantilla ofimática.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de SSL.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the repair of [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación está listo para comenzar la reparación de [ProductName]</translation>
     </message>
     <message>
         <source>Unable to load the sync tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden cargar las tareas de sincronización.</translation>
     </message>
     <message>
         <source>Custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo personalizado</translation>
     </message>
     <message>
         <source>Use * and ? as wildcards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use * y ? como caracteres comodín.</translation>
     </message>
     <message>
         <source>Unable to update the backup schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede actualizar la programación de copias de seguridad.</translation>
     </message>
     <message>
         <source>The shared folder has reached its quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta compartida ha alcanzado su límite de cuota.</translation>
     </message>
     <message>
         <source>Use black-and-white icons in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar iconos en blanco y negro en la bandeja del sistema.</translation>
     </message>
     <message>
         <source>Not synced: excluded by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado: excluido por el sistema</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>All files are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos están actualizados.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this sync task? The files on this computer are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar esta tarea de sincronización? Los archivos de este ordenador se conservan.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar solo los cambios de Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartido conmigo</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Please enter a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una fecha válida.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzar</translation>
     </message>
     <message>
         <source>Previous %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas anteriores</translation>
     </message>
     <message>
         <source>Do you want to back up now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea hacer la copia de seguridad ahora?</translation>
     </message>
     <message>
         <source>Sync Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de sincronización</translation>
     </message>
     <message>
         <source>Protected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace protegido</translation>
     </message>
     <message>
         <source>Only you can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo usted puede abrir este enlace.</translation>
     </message>
     <message>
         <source>Online only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo en línea</translation>
     </message>
     <message>
         <source>Processing %1 of %2 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando %1 de %2 archivos...</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo avanzado</translation>
     </message>
     <message>
         <source>You do not have permission to perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
         <source>Direct connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión directa</translation>
     </message>
     <message>
         <source>Connections from your IP address are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permiten conexiones desde su dirección IP.</translation>
     </message>
     <message>
         <source>You can pause and resume syncing at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede pausar y reanudar la sincronización en cualquier momento.</translation>
     </message>
     <message>
         <source>Your quota on the server is full. Free up space before you sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado su cuota en el servidor. Libere espacio antes de sincronizar esta carpeta.</translation>
     </message>
     <message>
         <source>Choose backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de copia de seguridad</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no está vacía. Sus archivos se combinarán con los archivos del servidor.</translation>
     </message>
     <message>
         <source>Automatic connection failed because of a system error.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido establecer la conexión automática debido a un error del sistema.</translation>
     </message>
     <message>
         <source>Backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación de copias de seguridad</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>Launch [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar [ProductName]</translation>
     </message>
     <message>
         <source>Choose the folders to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija las carpetas de las que desea hacer copia de seguridad.</translation>
     </message>
     <message>
         <source>Choose when backups run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cuándo se ejecutan las copias de seguridad.</translation>
     </message>
     <message>
         <source>Do you want to stop sharing this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea dejar de compartir este elemento?</translation>
     </message>
     <message>
         <source>When a file has been changed both here and on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando un archivo se haya modificado tanto aquí como en el servidor:</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Vendane Ridod Client ya no es compatible. Instale la versión más reciente.</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede cambiar esta configuración en cualquier momento en la configuración de Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>Unable to enable sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede activar el uso compartido.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido</translation>
     </message>
     <message>
         <source>The sync direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no permite la dirección de sincronización de esta carpeta.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier persona que tenga el enlace puede ver y editar.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón Finalizar para salir del Asistente para la instalación.</translation>
     </message>
     <message>
         <source>New sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta de sincronización</translation>
     </message>
     <message>
         <source>Export the logs to send them to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte los registros para enviarlos al servicio técnico.</translation>
     </message>
     <message>
         <source>No options available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay opciones disponibles</translation>
     </message>
     <message>
         <source>Task type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tarea</translation>
     </message>
     <message>
         <source>Vendane Ridod now keeps your files in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod ya mantiene sus archivos sincronizados.</translation>
     </message>
     <message>
         <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor MistHaven es demasiado antiguo para Vendane Ridod Client. Actualice el servidor.</translation>
     </message>
     <message>
         <source>Expire after</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca tras</translation>
     </message>
     <message>
         <source>On-demand Sync could not be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido activar la Sincronización a petición.</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar todas</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a</translation>
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar icono de bandeja en blanco y negro</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando...</translation>
     </message>
     <message>
         <source>Share files and folders with a link, right from the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparta archivos y carpetas con un enlace directamente desde el gestor de archivos.</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicialización.</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>The sync direction is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite la dirección de sincronización.</translation>
     </message>
     <message>
         <source>Remove this permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este permiso</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión no compatible</translation>
     </message>
     <message>
         <source>Sync files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar archivos</translation>
     </message>
     <message>
         <source>%1 shared a folder with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido una carpeta con usted.</translation>
     </message>
     <message>
         <source>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repara los errores de la última instalación corrigiendo archivos, accesos directos y entradas del Registro que faltan o están dañados.</translation>
     </message>
     <message>
         <source>The local sync folder is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de sincronización local.</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar el certificado del servidor.</translation>
     </message>
     <message>
         <source>Sync log category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría del registro de sincronización</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>veces</translation>
     </message>
     <message>
         <source>Destination folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de destino</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra clave</translation>
     </message>
     <message>
         <source>Choose Sync Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de sincronización…</translation>
     </message>
     <message>
         <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor es demasiado antiguo para Vendane Ridod Client. Actualice el servidor.</translation>
     </message>
     <message>
         <source>Keep a folder on this computer and a folder on the server the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene idénticas una carpeta de este ordenador y una carpeta del servidor.</translation>
     </message>
     <message>
         <source>Local destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino local</translation>
     </message>
     <message>
         <source>The server version is not supported. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite la versión del servidor. Actualice el servidor.</translation>
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace dejará de funcionar para todas las personas que lo tengan.</translation>
     </message>
     <message>
         <source>Share with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con otras personas</translation>
     </message>
     <message>
         <source>Syncing stopped because of an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización se ha detenido debido a un error.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>The destination folder on the server no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino del servidor ya no existe.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los días</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Public sharing is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido público está desactivado en el servidor.</translation>
     </message>
     <message>
         <source>Set sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer carpeta de sincronización</translation>
     </message>
     <message>
         <source>Choose how to set up syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cómo configurar la sincronización.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Save space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorre espacio</translation>
     </message>
     <message>
         <source>Choose where to keep the synced files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija dónde guardar los archivos sincronizados en este ordenador.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back up %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad %1 veces</translation>
     </message>
     <message>
         <source>Sync files shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar archivos compartidos conmigo</translation>
     </message>
     <message>
         <source>Automatic connection is disabled by your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>El administrador ha desactivado la conexión automática.</translation>
     </message>
     <message>
         <source>Completed the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente para la instalación de [ProductName] completado</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al día</translation>
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier persona que tenga el enlace puede verlo.</translation>
     </message>
     <message>
         <source>Security warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de seguridad</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Files with these names or extensions are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos con estos nombres o extensiones no se sincronizan.</translation>
     </message>
     <message>
         <source>Freed up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio liberado</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>The server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor ha cambiado.</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>The folder being backed up is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la que se hace copia de seguridad está en una unidad que no está montada.</translation>
     </message>
     <message>
         <source>Please enter the verification code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el código de verificación de su aplicación de autenticación.</translation>
     </message>
     <message>
         <source>Protect the link with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger el enlace con una contraseña</translation>
     </message>
     <message>
         <source>Remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar [ProductName]</translation>
     </message>
     <message>
         <source>Shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartido con usted</translation>
     </message>
     <message>
         <source>The backup server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar el certificado del servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>Advanced logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro avanzado</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos modificados recientemente</translation>
     </message>
     <message>
         <source>Add a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nombre de archivo</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>Browse versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar versiones</translation>
     </message>
     <message>
         <source>The backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad ha finalizado.</translation>
     </message>
     <message>
         <source>The logs are packed into one file that you can send to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros se empaquetan en un solo archivo que puede enviar al servicio técnico.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos fallidos. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Free up space by keeping files online only; they download again when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere espacio manteniendo los archivos solo en línea; se vuelven a descargar cuando los abre.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura/escritura</translation>
     </message>
     <message>
         <source>Open the NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el NAS</translation>
     </message>
     <message>
         <source>Sharing is on</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido está activado</translation>
     </message>
     <message>
         <source>No permission on shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso en la carpeta compartida</translation>
     </message>
     <message>
         <source>This folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta es de solo lectura.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no está vacía. Sus archivos se combinarán con los archivos de Vendane Ridod.</translation>
     </message>
     <message>
         <source>The backup server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor de copias de seguridad ha cambiado.</translation>
     </message>
     <message>
         <source>Do not sync files whose names begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizar archivos cuyo nombre empiece por un punto</translation>
     </message>
     <message>
         <source>Sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de sincronización</translation>
     </message>
     <message>
         <source>Next %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas siguientes</translation>
     </message>
     <message>
         <source>Choose for each file whether it stays on this computer or online only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija para cada archivo si se mantiene en este ordenador o solo en línea.</translation>
     </message>
     <message>
         <source>Advanced logging records more detail to help technical support find problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro avanzado guarda más detalles para ayudar al servicio técnico a encontrar problemas.</translation>
     </message>
     <message>
         <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las siguientes aplicaciones están usando archivos que este programa de instalación debe actualizar. Cierre estas aplicaciones y haga clic en Reintentar para continuar con la instalación o en Cancelar para salir.</translation>
     </message>
     <message>
         <source>Updated files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos actualizados</translation>
     </message>
     <message>
         <source>Setup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de configuración</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de más de este tamaño no se sincronizan.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar conexión</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución de problemas</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar Vendane Ridod Client al iniciar sesión</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible</translation>
     </message>
     <message>
         <source>Quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota agotada</translation>
     </message>
     <message>
         <source>%1 requested access to a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a una hoja de cálculo.</translation>
     </message>
     <message>
         <source>Applying settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando la configuración...</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Instalar para comenzar la instalación de Vendane Ridod Client. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Folders on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de este ordenador</translation>
     </message>
     <message>
         <source>Files in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos en uso</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena!</translation>
     </message>
     <message>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>Use a secure connection (SSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una conexión segura (SSL)</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>Sharing is disabled for your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido está desactivado para su cuenta.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la contraseña...</translation>
     </message>
     <message>
         <source>Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Relay connections are disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conexiones por retransmisión están desactivadas en el servidor.</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea</translation>
     </message>
     <message>
         <source>This folder is a mount point and cannot be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta es un punto de montaje y no se puede sincronizar.</translation>
     </message>
     <message>
         <source>More tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tutoriales</translation>
     </message>
     <message>
         <source>Quick mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo rápido</translation>
     </message>
     <message>
         <source>Change, repair, or remove installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar, reparar o quitar la instalación</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado de nombre</translation>
     </message>
     <message>
         <source>The file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar el archivo.</translation>
     </message>
     <message>
         <source>Install [ProductName] on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar [ProductName] en el ordenador</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 días</translation>
     </message>
     <message>
         <source>New share</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo elemento compartido</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá más tarde</translation>
     </message>
     <message>
         <source>Resume Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar conexión</translation>
     </message>
     <message>
         <source>Do not delete files on the server when they are deleted on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No eliminar los archivos del servidor cuando se eliminen en este ordenador</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>The sync folder could not be found. It may have been moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la carpeta de sincronización. Es posible que se haya movido o eliminado.</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo</translation>
     </message>
     <message>
         <source>Free Up Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar espacio</translation>
     </message>
     <message>
         <source>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client y el servidor no usan la misma versión del protocolo. Actualice ambos.</translation>
     </message>
     <message>
         <source>The new language is used after you restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se aplicará cuando reinicie el cliente.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Search for NAS on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar NAS en la red local</translation>
     </message>
     <message>
         <source>You have reached the maximum number of shared items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha alcanzado el número máximo de elementos compartidos.</translation>
     </message>
     <message>
         <source>Upgrading the client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el cliente...</translation>
     </message>
     <message>
         <source>An introduction to Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción a Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya la usa otra tarea de sincronización en este ordenador.</translation>
     </message>
     <message>
         <source>Commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarista</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Background tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas en segundo plano</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Diciembre</translation>
     </message>
     <message>
         <source>Removes [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita [ProductName] del ordenador.</translation>
     </message>
     <message>
         <source>Next backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima copia de seguridad:</translation>
     </message>
     <message>
         <source>You have not shared anything yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no ha compartido nada.</translation>
     </message>
     <message>
         <source>Choose how the backup task runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cómo se ejecuta la tarea de copia de seguridad.</translation>
     </message>
     <message>
         <source>The backup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la copia de seguridad.</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desvincular esta conexión?</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el gestor de archivos</translation>
     </message>
     <message>
         <source>On-demand Sync is not available for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Sincronización a petición no está disponible para esta carpeta.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 usados</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con Vendane Ridod...</translation>
     </message>
     <message>
         <source>Last backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última copia de seguridad:</translation>
     </message>
     <message>
         <source>Connect to your NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a su NAS</translation>
     </message>
     <message>
         <source>Vendane Ridod Client</source>
@@ -1845,1079 +1845,1079 @@
     </message>
     <message>
         <source>Keep files online and download them only when you need them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga los archivos en línea y descárguelos solo cuando los necesite.</translation>
     </message>
     <message>
         <source>Unable to connect to the server. Check the address and your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor. Compruebe la dirección y su conexión de red.</translation>
     </message>
     <message>
         <source>Temporary file, not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo temporal, sin copia de seguridad</translation>
     </message>
     <message>
         <source>Your sync task is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su tarea de sincronización está lista.</translation>
     </message>
     <message>
         <source>A link to this item cannot be shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede compartir un enlace a este elemento.</translation>
     </message>
     <message>
         <source>The verification code is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de verificación no es válido.</translation>
     </message>
     <message>
         <source>How do you want to finish?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo desea finalizar?</translation>
     </message>
     <message>
         <source>Keep files on the server when they are removed from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los archivos en el servidor cuando se quiten de este ordenador</translation>
     </message>
     <message>
         <source>The proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor proxy requiere una contraseña</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Días laborables</translation>
     </message>
     <message>
         <source>This folder is already the destination of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya es el destino de una tarea de copia de seguridad de Vendane Ridod.</translation>
     </message>
     <message>
         <source>Double-click the icon to open the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en el icono para abrir la carpeta de sincronización.</translation>
     </message>
     <message>
         <source>%1 requested access to a presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a una presentación.</translation>
     </message>
     <message>
         <source>You only have read permission on this folder. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tiene permiso de lectura en esta carpeta. Elija otra.</translation>
     </message>
     <message>
         <source>The download failed. Please check your network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la descarga. Compruebe su conexión de red e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Detecting the connection mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando el modo de conexión...</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client está listo para usarse.</translation>
     </message>
     <message>
         <source>Can view and edit files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ver y editar archivos a través de la aplicación.</translation>
     </message>
     <message>
         <source>Available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible en este dispositivo</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Connected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor conectado</translation>
     </message>
     <message>
         <source>Backup not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad no permitida</translation>
     </message>
     <message>
         <source>The server's certificate is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor no es válido.</translation>
     </message>
     <message>
         <source>The computer will shut down when the backup is done. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador se apagará al terminar la copia de seguridad. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>You do not have permission to back up to this destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para hacer copias de seguridad en este destino.</translation>
     </message>
     <message>
         <source>The NAS has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>El NAS ha cambiado</translation>
     </message>
     <message>
         <source>Vendane Ridod Client has encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client ha encontrado un error.</translation>
     </message>
     <message>
         <source>Open Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de sincronización</translation>
     </message>
     <message>
         <source>You are not allowed to use this service. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar este servicio. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>The connected NAS has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El NAS conectado ha cambiado.</translation>
     </message>
     <message>
         <source>Choose another folder, or remove the other task first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otra carpeta o quite antes la otra tarea.</translation>
     </message>
     <message>
         <source>Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>The setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de configuración no es válida.</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>The shared folder's quota is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado la cuota de la carpeta compartida.</translation>
     </message>
     <message>
         <source>Secure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión segura</translation>
     </message>
     <message>
         <source>Your client version is too old for this backup server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del cliente es demasiado antigua para este servidor de copias de seguridad. Actualice el cliente.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to keep them safe on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga copias de seguridad de las carpetas de este ordenador para mantenerlas a salvo en el servidor.</translation>
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta MistHaven en su carpeta personal</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>Repair [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar [ProductName]</translation>
     </message>
     <message>
         <source>Files that others share with you can be synced to this computer too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que otras personas compartan con usted también se pueden sincronizar con este ordenador.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB cannot be uploaded to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de más de %1 MB no se pueden subir a este servidor.</translation>
     </message>
     <message>
         <source>The server's certificate has changed. Do you trust the new certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor ha cambiado. ¿Confía en el nuevo certificado?</translation>
     </message>
     <message>
         <source>File names and extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo y extensiones</translation>
     </message>
     <message>
         <source>The Vendane Ridod setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de configuración de Vendane Ridod no es válida.</translation>
     </message>
     <message>
         <source>Folders on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas del servidor</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>The client could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el cliente.</translation>
     </message>
     <message>
         <source>Recently changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificados recientemente</translation>
     </message>
     <message>
         <source>Shared folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta compartida no montada</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error en la base de datos.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Vendane Ridod Client ya está instalada.\n¿Desea volver a instalarla?</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea atentamente el siguiente contrato de licencia.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Leave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han guardado los cambios. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red local</translation>
     </message>
     <message>
         <source>Date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas</translation>
     </message>
     <message>
         <source>replied to your comment on</source>
-        <translation type="unfinished"></translation>
+        <translation>ha respondido a su comentario en</translation>
     </message>
     <message>
         <source>The server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta versión del cliente.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Quitar para quitar [ProductName] del ordenador. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su ordenador ya está vinculado a Vendane Ridod. Haga clic en Finalizar para empezar a sincronizar.</translation>
     </message>
     <message>
         <source>Allow downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir descargas</translation>
     </message>
     <message>
         <source>%1 replied to your comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha respondido a su comentario.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en este ordenador para esta carpeta.</translation>
     </message>
     <message>
         <source>commented on</source>
-        <translation type="unfinished"></translation>
+        <translation>ha comentado en</translation>
     </message>
     <message>
         <source>Enter the address of the backup server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección del servidor de copias de seguridad y los datos de su cuenta.</translation>
     </message>
     <message>
         <source>The server does not report a storage quota.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no indica ninguna cuota de almacenamiento.</translation>
     </message>
     <message>
         <source>Server folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del servidor</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Processing %1 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando %1 archivos...</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede cambiar esta configuración en cualquier momento en la configuración del cliente.</translation>
     </message>
     <message>
         <source>%1 requested access to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a un archivo.</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>Local sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sincronización local</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <source>Vendane Ridod is waiting for the network to come back...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod está esperando a que se restablezca la red...</translation>
     </message>
     <message>
         <source>Save space with On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorre espacio con la Sincronización a petición</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with a folder on the server, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene una carpeta de este ordenador sincronizada con una carpeta del servidor, en ambas direcciones.</translation>
     </message>
     <message>
         <source>Choose the server folder, the local folder and the sync options yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija usted mismo la carpeta del servidor, la carpeta local y las opciones de sincronización.</translation>
     </message>
     <message>
         <source>Read-only folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de solo lectura</translation>
     </message>
     <message>
         <source>New sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea de sincronización</translation>
     </message>
     <message>
         <source>Syncing %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando %1 archivos</translation>
     </message>
     <message>
         <source>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Todavía no tiene un Vendane Ridod Server? &lt;a href="%1"&gt;Obtenga más información&lt;/a&gt; en nuestro sitio web.</translation>
     </message>
     <message>
         <source>Open the settings at any time from the icon in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra la configuración en cualquier momento desde el icono de la bandeja del sistema.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar sincronizar ahora</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Files that others share with you are synced into the "Shared with me" folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que otras personas compartan con usted se sincronizan en la carpeta «Compartido conmigo».</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>New NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo NAS</translation>
     </message>
     <message>
         <source>Invite people</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a personas</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>The sync folder is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sincronización está en una unidad que no está montada.</translation>
     </message>
     <message>
         <source>Some selected folders no longer exist and will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas de las carpetas seleccionadas ya no existen y se omitirán.</translation>
     </message>
     <message>
         <source>Processing 1 file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando 1 archivo...</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del filtro</translation>
     </message>
     <message>
         <source>Settings window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de configuración</translation>
     </message>
     <message>
         <source>One-way download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga unidireccional</translation>
     </message>
     <message>
         <source>Open in the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el portal web</translation>
     </message>
     <message>
         <source>Resume syncing this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar la sincronización de esta carpeta</translation>
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial de Vendane Ridod, página 1</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Keep the most recently modified version</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la versión modificada más recientemente</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio de sesión</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Some items have reached their limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos elementos han alcanzado su límite.</translation>
     </message>
     <message>
         <source>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Instalar para instalar las características de sincronización y copia de seguridad. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha interrumpido la instalación de [ProductName]. No se ha modificado el sistema. Para instalar este programa más adelante, vuelva a ejecutar la instalación.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando...</translation>
     </message>
     <message>
         <source>This folder belongs to another user on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta pertenece a otro usuario del servidor.</translation>
     </message>
     <message>
         <source>Require a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar una contraseña</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Shut down the computer when the backup is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar el ordenador al terminar la copia de seguridad</translation>
     </message>
     <message>
         <source>Last run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última ejecución:</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>The versions of this file could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido mostrar las versiones de este archivo.</translation>
     </message>
     <message>
         <source>Advanced sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido avanzado</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión más reciente de MistHaven instalada.\nDesinstálela antes de instalar Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Save space on this computer: turn on On-demand Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorre espacio en este ordenador: active la Sincronización a petición.</translation>
     </message>
     <message>
         <source>Repair the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar la instalación</translation>
     </message>
     <message>
         <source>Operating system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema operativo</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <source>Create a new sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una nueva tarea de sincronización</translation>
     </message>
     <message>
         <source>Status information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de estado</translation>
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea dejar de compartir este elemento? Todas las personas que tengan el enlace perderán el acceso.</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Start automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar automáticamente al iniciar sesión</translation>
     </message>
     <message>
         <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el ordenador estaba apagado a la hora programada, la copia de seguridad se ejecutará cuando se vuelva a encender.</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea atentamente el siguiente contrato de licencia</translation>
     </message>
     <message>
         <source>%1 requested access to the template %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a la plantilla %2.</translation>
     </message>
     <message>
         <source>No folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ninguna carpeta.</translation>
     </message>
     <message>
         <source>Use Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la retransmisión de Zelnix</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junio</translation>
     </message>
     <message>
         <source>Show the tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tutorial al iniciar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>The time is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora no es válida.</translation>
     </message>
     <message>
         <source>Sharing is disabled. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido está desactivado. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Right-click a file to share it with a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic con el botón derecho en un archivo para compartirlo con un enlace.</translation>
     </message>
     <message>
         <source>Home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta personal</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador</translation>
     </message>
     <message>
         <source>Sync the files that others share with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza los archivos que otras personas comparten con usted.</translation>
     </message>
     <message>
         <source>Welcome, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido, %1!</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay instalada una versión más reciente de MistHaven.</translation>
     </message>
     <message>
         <source>The source folder on this computer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de origen de este ordenador ya no existe.</translation>
     </message>
     <message>
         <source>Folder not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no vacía</translation>
     </message>
     <message>
         <source>A newer version of Vendane Ridod Client is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay instalada una versión más reciente de Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Task Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la tarea</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Sign-in to the backup server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar sesión en el servidor de copias de seguridad.</translation>
     </message>
     <message>
         <source>Connection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexión</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido la descarga.</translation>
     </message>
     <message>
         <source>An introduction to the client</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción al cliente</translation>
     </message>
     <message>
         <source>Change the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la instalación</translation>
     </message>
     <message>
         <source>Renamed on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado de nombre en este ordenador</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayo</translation>
     </message>
     <message>
         <source>Backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de copia de seguridad</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de privacidad</translation>
     </message>
     <message>
         <source>The quota of the destination shared folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado la cuota de la carpeta compartida de destino.</translation>
     </message>
     <message>
         <source>File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo:</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
     </message>
     <message>
         <source>Create a new folder for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta nueva para la sincronización.</translation>
     </message>
     <message>
         <source>You are offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene conexión.</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Vendane Ridod Client es demasiado antiguo para este servidor de copias de seguridad. Actualícelo.</translation>
     </message>
     <message>
         <source>Backup Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de copia de seguridad</translation>
     </message>
     <message>
         <source>Stay up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Manténgase al día</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Sync Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de sincronización</translation>
     </message>
     <message>
         <source>Please select at least one folder to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos una carpeta para hacer copia de seguridad.</translation>
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 horas</translation>
     </message>
     <message>
         <source>Unable to connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor.</translation>
     </message>
     <message>
         <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta versión del cliente. Actualice a la versión más reciente.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando...</translation>
     </message>
     <message>
         <source>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Todavía no tiene un servidor? &lt;a href="%1"&gt;Obtenga más información&lt;/a&gt; en nuestro sitio web.</translation>
     </message>
     <message>
         <source>Client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros del cliente</translation>
     </message>
     <message>
         <source>Unable to connect to the NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el NAS.</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar tarea</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server, so the backup cannot run.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de carpetas personales de usuario está desactivado en el servidor, por lo que no se puede ejecutar la copia de seguridad.</translation>
     </message>
     <message>
         <source>Keep your files in sync between this computer and the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga sus archivos sincronizados entre este ordenador y el servidor.</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia:</translation>
     </message>
     <message>
         <source>Computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del ordenador</translation>
     </message>
     <message>
         <source>The disk on this computer is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco de este ordenador está lleno.</translation>
     </message>
     <message>
         <source>No sync records yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay registros de sincronización.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Ready to Install [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para instalar [ProductName]</translation>
     </message>
     <message>
         <source>Notifications tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Notificaciones</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>File sharing is not available through the Zelnix relay.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido de archivos no está disponible a través de la retransmisión de Zelnix.</translation>
     </message>
     <message>
         <source>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Instalar para comenzar la instalación. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Last finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última finalización:</translation>
     </message>
     <message>
         <source>Pause Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar conexión</translation>
     </message>
     <message>
         <source>Unlink Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular conexión</translation>
     </message>
     <message>
         <source>Copy the sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el enlace para compartir</translation>
     </message>
     <message>
         <source>Create Backup Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarea de copia de seguridad</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Connection list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de conexiones</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>You do not have permission to access this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para acceder a esta carpeta.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han guardado los cambios. ¿Desea aplicarlos ahora?</translation>
     </message>
     <message>
         <source>Set up proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el proxy manualmente</translation>
     </message>
     <message>
         <source>Source folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen no montada</translation>
     </message>
     <message>
         <source>Folder link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace a la carpeta</translation>
     </message>
     <message>
         <source>Unable to stop sharing this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede dejar de compartir este elemento.</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>Do Not Sync These Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizar estas carpetas</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Download only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo descarga</translation>
     </message>
     <message>
         <source>Run on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar los días:</translation>
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta «Compartido conmigo»</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Real-time backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad en tiempo real</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Sync, share and back up your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronice, comparta y haga copias de seguridad de sus archivos.</translation>
     </message>
     <message>
         <source>Folder already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta ya está en uso</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Enero</translation>
     </message>
     <message>
         <source>Last upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última subida: %1</translation>
     </message>
     <message>
         <source>Files are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos están listos</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>IP address details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la dirección IP</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 minutos</translation>
     </message>
     <message>
         <source>%1 shared a spreadsheet with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido una hoja de cálculo con usted.</translation>
     </message>
     <message>
         <source>A network error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de red al comprobar esta carpeta.</translation>
     </message>
     <message>
         <source>The server's certificate has changed, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor ha cambiado, por lo que no se puede comprobar esta carpeta.</translation>
     </message>
     <message>
         <source>Tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 1</translation>
     </message>
     <message>
         <source>Advanced logging is on. Turn it off when the problem is solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro avanzado está activado. Desactívelo cuando se haya resuelto el problema.</translation>
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar solo los cambios de Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado. Reinicie el cliente.</translation>
     </message>
     <message>
         <source>Made online-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido a solo en línea</translation>
     </message>
     <message>
         <source>Users and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios y grupos</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Apply and Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar y copiar enlace</translation>
     </message>
     <message>
         <source>Custom days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días personalizados</translation>
     </message>
     <message>
         <source>Remove the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la instalación</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene una carpeta de este ordenador sincronizada con el servidor.</translation>
     </message>
     <message>
         <source>This folder cannot be used for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta no se puede usar para sincronizar.</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octubre</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a conectar</translation>
     </message>
     <message>
         <source>A network error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de red.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Connected successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión establecida correctamente.</translation>
     </message>
     <message>
         <source>Choose the source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija las carpetas de origen</translation>
     </message>
     <message>
         <source>Choose Files to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos para sincronizar</translation>
     </message>
     <message>
         <source>Unlinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvinculando...</translation>
     </message>
     <message>
         <source>Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones:</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el servidor.</translation>
     </message>
     <message>
         <source>Only the people you choose can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las personas que usted elija pueden abrir este enlace.</translation>
     </message>
     <message>
         <source>Files that match these rules are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hace copia de seguridad de los archivos que cumplan estas reglas.</translation>
     </message>
     <message>
         <source>%1 is initializing...</source>
@@ -2925,891 +2925,891 @@
     </message>
     <message>
         <source>You can only view the files in this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puede ver los archivos de esta carpeta de Vendane Ridod.</translation>
     </message>
     <message>
         <source>Currently syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando ahora</translation>
     </message>
     <message>
         <source>The restore filter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El filtro de restauración no es válido.</translation>
     </message>
     <message>
         <source>Connect to NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar al NAS</translation>
     </message>
     <message>
         <source>Merge the folder's contents with the files on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea combinar el contenido de la carpeta con los archivos del servidor?</translation>
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No cerrar las aplicaciones. (Será necesario reiniciar.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha alcanzado el límite de su cuota personal.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ahora</translation>
     </message>
     <message>
         <source>This folder is already used by a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya la usa una tarea de copia de seguridad.</translation>
     </message>
     <message>
         <source>Loading folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando carpetas...</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras el Asistente para la instalación instala [ProductName].</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta</translation>
     </message>
     <message>
         <source>Installing [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando [ProductName]</translation>
     </message>
     <message>
         <source>Two-step verification is required for your account. Turn it on in the web portal first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta requiere la verificación en dos pasos. Actívela primero en el portal web.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this link?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar este enlace?</translation>
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad solo se hace cuando hace clic en Hacer copia ahora.</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del servidor no está montada.</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar de todos modos</translation>
     </message>
     <message>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registros</translation>
     </message>
     <message>
         <source>Start syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a sincronizar</translation>
     </message>
     <message>
         <source>Your user information is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su información de usuario no está disponible.</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>has been shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha compartido.</translation>
     </message>
     <message>
         <source>Enable On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la Sincronización a petición</translation>
     </message>
     <message>
         <source>Vendane Ridod Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Drive</translation>
     </message>
     <message>
         <source>Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de combinación</translation>
     </message>
     <message>
         <source>Excluded Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos excluidos</translation>
     </message>
     <message>
         <source>Open Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Vendane Ridod Client</translation>
     </message>
     <message>
         <source>The Vendane Ridod backup server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admite la versión del servidor de copias de seguridad de Vendane Ridod.</translation>
     </message>
     <message>
         <source>The version information is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la información de la versión.</translation>
     </message>
     <message>
         <source>Protect the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger el enlace</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar Vendane Ridod Client automáticamente al iniciar sesión</translation>
     </message>
     <message>
         <source>Locked file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo bloqueado</translation>
     </message>
     <message>
         <source>Almost done. Preparing the files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi listo. Preparando los archivos de este ordenador.</translation>
     </message>
     <message>
         <source>This folder is inside a folder that another sync task already uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta está dentro de una carpeta que ya usa otra tarea de sincronización.</translation>
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se hace a las horas que usted elija.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Vendane Ridod Client es demasiado antiguo para este servidor. Actualícelo.</translation>
     </message>
     <message>
         <source>Temporary file, not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo temporal, no sincronizado</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>This client version is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión del cliente ya no es compatible. Instale la versión más reciente.</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>Please enter a port number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número de puerto entre 1 y 65535.</translation>
     </message>
     <message>
         <source>Resume Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar sincronización</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>Find NAS devices on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar dispositivos NAS en su red local</translation>
     </message>
     <message>
         <source>Always Keep on This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener siempre en este dispositivo</translation>
     </message>
     <message>
         <source>Download files only when you open them</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar los archivos solo cuando se abran</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en este ordenador para esta carpeta de Vendane Ridod.</translation>
     </message>
     <message>
         <source>has been shared with advanced settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha compartido con configuración avanzada.</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras el Asistente para la instalación instala [ProductName]. Este proceso puede tardar varios minutos.</translation>
     </message>
     <message>
         <source>The connection is inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión está inactiva.</translation>
     </message>
     <message>
         <source>All files in this folder will be downloaded. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descargarán todos los archivos de esta carpeta. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>This NAS is not the one the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NAS no es el que se usó al configurar la tarea.</translation>
     </message>
     <message>
         <source>Show desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar notificaciones en el escritorio</translation>
     </message>
     <message>
         <source>Create a folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una carpeta en su carpeta personal</translation>
     </message>
     <message>
         <source>Unable to register the sync task with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede registrar la tarea de sincronización en el servidor.</translation>
     </message>
     <message>
         <source>This NAS is not the Vendane Ridod Server the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NAS no es el Vendane Ridod Server que se usó al configurar la tarea.</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Choose the folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta del servidor que desea sincronizar.</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo</translation>
     </message>
     <message>
         <source>User home disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas personales de usuario desactivadas</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no permite la dirección de copia de seguridad de esta carpeta.</translation>
     </message>
     <message>
         <source>Sync direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de sincronización</translation>
     </message>
     <message>
         <source>Turn on On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la Sincronización a petición</translation>
     </message>
     <message>
         <source>The server's certificate has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor ha caducado.</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>The sharing link is not available because the file service is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace para compartir no está disponible porque el servicio de archivos está desactivado.</translation>
     </message>
     <message>
         <source>Choose folders to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpetas para sincronizar</translation>
     </message>
     <message>
         <source>Excluded files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos excluidos:</translation>
     </message>
     <message>
         <source>The shared folder conflicts with an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta compartida entra en conflicto con una carpeta existente.</translation>
     </message>
     <message>
         <source>NAS overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Información general del NAS</translation>
     </message>
     <message>
         <source>Apply to all subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las subcarpetas</translation>
     </message>
     <message>
         <source>Click to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para actualizar</translation>
     </message>
     <message>
         <source>The backup task could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la tarea de copia de seguridad.</translation>
     </message>
     <message>
         <source>Choose a shared folder on the Vendane Ridod Server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta compartida de Vendane Ridod Server para sincronizar.</translation>
     </message>
     <message>
         <source>This folder is already used as a backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya se usa como destino de copia de seguridad.</translation>
     </message>
     <message>
         <source>Get Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener enlace</translation>
     </message>
     <message>
         <source>Choose a shared folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta compartida del servidor para sincronizar.</translation>
     </message>
     <message>
         <source>Sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización</translation>
     </message>
     <message>
         <source>The backup server has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de copias de seguridad ha cambiado.</translation>
     </message>
     <message>
         <source>Enable sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el uso compartido</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar enlace</translation>
     </message>
     <message>
         <source>Enter the verification code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el código de verificación:</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Do Not Sync This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizar esta carpeta</translation>
     </message>
     <message>
         <source>The shared folder no longer exists on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta compartida ya no existe en el servidor.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copia en conflicto de %2)</translation>
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración siempre a mano</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización a petición</translation>
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se hace a las horas programadas.</translation>
     </message>
     <message>
         <source>Custom period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período personalizado</translation>
     </message>
     <message>
         <source>Sync the files that others share with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar los archivos que otras personas comparten con usted</translation>
     </message>
     <message>
         <source>My Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi Vendane Ridod</translation>
     </message>
     <message>
         <source>Your account cannot sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta no puede sincronizar esta carpeta.</translation>
     </message>
     <message>
         <source>[ProductName] has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha instalado [ProductName].</translation>
     </message>
     <message>
         <source>The client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente está listo para usarse.</translation>
     </message>
     <message>
         <source>You have chosen to remove the program from your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido quitar el programa del sistema.</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor</translation>
     </message>
     <message>
         <source>End-User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de licencia para el usuario final</translation>
     </message>
     <message>
         <source>Synced on all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado en todos sus dispositivos</translation>
     </message>
     <message>
         <source>Server destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino en el servidor</translation>
     </message>
     <message>
         <source>People you share with always see the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las personas con las que comparte siempre ven la versión más reciente.</translation>
     </message>
     <message>
         <source>Team folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de equipo</translation>
     </message>
     <message>
         <source>%1 shared a presentation with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha compartido una presentación con usted.</translation>
     </message>
     <message>
         <source>%1 requested access to a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a un documento.</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The local folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta local.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>The client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el cliente. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada</translation>
     </message>
     <message>
         <source>Enter the address of your server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de su servidor y los datos de su cuenta.</translation>
     </message>
     <message>
         <source>Sync notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones de sincronización</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de carpetas personales de usuario está desactivado en el servidor.</translation>
     </message>
     <message>
         <source>Tutorial, page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando %1</translation>
     </message>
     <message>
         <source>requested access to the template</source>
-        <translation type="unfinished"></translation>
+        <translation>ha solicitado acceso a la plantilla</translation>
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque archivos en su carpeta de sincronización y se copiarán en el servidor y en sus otros dispositivos.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir</translation>
     </message>
     <message>
         <source>Not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha cambiado nada.</translation>
     </message>
     <message>
         <source>Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualizador</translation>
     </message>
     <message>
         <source>Restrict access</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringir el acceso</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando...</translation>
     </message>
     <message>
         <source>Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransmisión de Zelnix</translation>
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado: excluido por un filtro</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio:</translation>
     </message>
     <message>
         <source>Double-click to edit the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic para editar la regla.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en este ordenador para Vendane Ridod.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client ya se está ejecutando.</translation>
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha comentado un archivo.</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de descargas</translation>
     </message>
     <message>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando la conexión...</translation>
     </message>
     <message>
         <source>Almost done. The server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi listo. El servidor está preparando sus archivos.</translation>
     </message>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la carpeta</translation>
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de Vendane Ridod no compatible</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de copia de seguridad denegado</translation>
     </message>
     <message>
         <source>mentioned you in</source>
-        <translation type="unfinished"></translation>
+        <translation>le ha mencionado en</translation>
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>No, gracias</translation>
     </message>
     <message>
         <source>No access</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin acceso</translation>
     </message>
     <message>
         <source>Scheduled backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad programada</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>[ProductName] has no independently selectable features.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ProductName] no tiene características que se puedan seleccionar por separado.</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta contenedora</translation>
     </message>
     <message>
         <source>shared</source>
-        <translation type="unfinished"></translation>
+        <translation>ha compartido</translation>
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia ahora</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un icono en los archivos que no se sincronizan</translation>
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos actualizados</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando archivos...</translation>
     </message>
     <message>
         <source>Sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace para compartir</translation>
     </message>
     <message>
         <source>Show sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el estado de sincronización</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Choose a folder on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta de este ordenador</translation>
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar la copia de seguridad</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe cerrar las siguientes aplicaciones antes de continuar con la instalación:</translation>
     </message>
     <message>
         <source>Web portal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal web:</translation>
     </message>
     <message>
         <source>Show the sync folder in the file manager's side panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la carpeta de sincronización en el panel lateral del gestor de archivos.</translation>
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier persona que tenga el enlace</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la configuración de uso compartido avanzado.</translation>
     </message>
     <message>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor no es válido.</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Instalar para comenzar la instalación de [ProductName]. Haga clic en Atrás para revisar o cambiar la configuración de la instalación. Haga clic en Cancelar para salir del asistente.</translation>
     </message>
     <message>
         <source>Change the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la carpeta de sincronización</translation>
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronización</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Asistente para la instalación de [ProductName] ha finalizado antes de tiempo debido a un error. No se ha modificado el sistema. Para instalar este programa más adelante, vuelva a ejecutar la instalación.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando cambios...</translation>
     </message>
     <message>
         <source>Shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta compartida</translation>
     </message>
     <message>
         <source>Sharing permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de uso compartido</translation>
     </message>
     <message>
         <source>Available from</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible desde</translation>
     </message>
     <message>
         <source>Start backing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a hacer copias de seguridad</translation>
     </message>
     <message>
         <source>requested access to</source>
-        <translation type="unfinished"></translation>
+        <translation>ha solicitado acceso a</translation>
     </message>
     <message>
         <source>You do not have permission to access this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para acceder a esta carpeta compartida.</translation>
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ver y comentar archivos a través de la aplicación.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usados de %2</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julio</translation>
     </message>
     <message>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una carpeta</translation>
     </message>
     <message>
         <source>Pause Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar sincronización</translation>
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor ejecuta otro producto y no se puede usar con Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización está en pausa.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar la descarga.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Record detailed logs to help technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registros detallados para ayudar al servicio técnico.</translation>
     </message>
     <message>
         <source>Tutorial, page 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 4</translation>
     </message>
     <message>
         <source>The environment is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El entorno está listo.</translation>
     </message>
     <message>
         <source>There is not enough free space on the backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en el destino de la copia de seguridad.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it in the web portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña ha caducado. Cámbiela en el portal web.</translation>
     </message>
     <message>
         <source>A folder with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con este nombre.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hace una copia de seguridad de los cambios en cuanto se producen.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar una carpeta</translation>
     </message>
     <message>
         <source>On-demand Sync cannot be used in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la Sincronización a petición en esta carpeta.</translation>
     </message>
     <message>
         <source>%1 requested access to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha solicitado acceso a %2.</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalar</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está disponible porque no hay conexión con el servidor.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga copias de seguridad de las carpetas de este ordenador en su servidor.</translation>
     </message>
     <message>
         <source>Source folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de origen</translation>
     </message>
     <message>
         <source>Not backed up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía sin copia de seguridad</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fines de semana</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>Choose Folders to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpetas para sincronizar</translation>
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>No es administrador.\nEl cliente se instalará solo para su cuenta. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos de estado de sincronización en archivos y carpetas</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir solo los cambios a Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio de archivos desactivado</translation>
     </message>
 </context>
 </TS>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att uppgradera Vendane Ridod Client. Försök igen senare.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอัปเกรด Vendane Ridod Client ได้ โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client yükseltilemedi. Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Sync direction not allowed</source>

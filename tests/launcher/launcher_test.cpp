@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WorkerRun, ::testing::Values(
     WorkerCase{"none", false, 0, {"pre", "decide", "post"}, 0, 0, nullptr, false},
     WorkerCase{"success", true, 0, {"pre", "decide", "upgrade", "post"}, 1, 1,
                "Vendane Ridod Client is ready.", false},
-    WorkerCase{"failure", true, -1, {"pre", "decide", "upgrade", "post"}, 1, 0, nullptr, true}),
+    WorkerCase{"failure", true, -1, {"pre", "decide", "upgrade", "post"}, 1, 0,
+               "Vendane Ridod Client could not be upgraded. Please try again later.", true}),
     [](const ::testing::TestParamInfo<WorkerCase>& info) { return std::string(info.param.name); });
 
 // The whole flow as main runs it, until LaunchDone quits the event loop.
@@ -238,12 +239,20 @@ TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
     EXPECT_FALSE(launcher.progressDialog()->isVisible());
 }
 
-TEST_F(LauncherFlow, FailedUpgradeKeepsTheLabelAndStillStartsTheClient)
+// The dialog tells the user, instead of just vanishing, and the restored client still starts.
+TEST_F(LauncherFlow, FailedUpgradeShowsTheFailureAndStillStartsTheClient)
 {
     Launcher launcher(new ServiceDouble(calls, true, 3));
+    const QString failure = "Vendane Ridod Client could not be upgraded. Please try again later.";
+    bool failureShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        failureShown |= launcher.progressDialog()->isVisible() && launcher.progressDialog()->labelText() == failure;
+    });
+    watch.start(50);
     runFlow(launcher);
     EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "upgrade", "post"}), *calls);
-    EXPECT_EQ("Vendane Ridod Client is initializing...", launcher.progressDialog()->labelText());
+    EXPECT_TRUE(failureShown);
     EXPECT_FALSE(launcher.progressDialog()->isVisible());
     EXPECT_TRUE(log().contains("Failed to upgrade package"));
 }
