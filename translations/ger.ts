@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Shared folder quota full</source>
-        <translation>Kontingent des freigegebenen Ordners ausgeschöpft</translation>
+        <translation>Kontingent des freigegebenen Ordners voll</translation>
     </message>
     <message>
         <source>Browse Previous Versions</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message>
         <source>Quota full</source>
-        <translation>Kontingent ausgeschöpft</translation>
+        <translation>Kontingent voll</translation>
     </message>
     <message>
         <source>%1 requested access to a spreadsheet.</source>
@@ -2577,7 +2577,7 @@
     </message>
     <message>
         <source>Stay up to date</source>
-        <translation>Immer auf dem neuesten Stand</translation>
+        <translation>Immer aktuell</translation>
     </message>
     <message>
         <source>Set Up</source>
@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>Run on:</source>
-        <translation>Ausführen am:</translation>
+        <translation>Ausführen an:</translation>
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Persönliche Benutzerordner deaktiviert</translation>
+        <translation>Benutzerordner deaktiviert</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3293,7 +3293,7 @@
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation>Einstellungen immer griffbereit</translation>
+        <translation>Einstellungen griffbereit</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
@@ -3365,451 +3365,451 @@
     </message>
     <message>
         <source>%1 shared a presentation with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine Präsentation mit Ihnen geteilt.</translation>
     </message>
     <message>
         <source>%1 requested access to a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Zugriff auf ein Dokument angefordert.</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The local folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Ordner konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Proxy</translation>
     </message>
     <message>
         <source>The client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Client konnte nicht aktualisiert werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Enter the address of your server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse Ihres Servers und Ihre Kontodaten ein.</translation>
     </message>
     <message>
         <source>Sync notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsbenachrichtigungen</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst für persönliche Benutzerordner ist auf dem Server deaktiviert.</translation>
     </message>
     <message>
         <source>Tutorial, page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, Seite 2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird verarbeitet</translation>
     </message>
     <message>
         <source>requested access to the template</source>
-        <translation type="unfinished"></translation>
+        <translation>bat um Zugriff auf die Vorlage</translation>
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie Dateien in Ihren Sync-Ordner, und sie werden auf den Server und Ihre anderen Geräte kopiert.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <source>Not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Betrachter</translation>
     </message>
     <message>
         <source>Restrict access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff einschränken</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelnix-Relay</translation>
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert: durch einen Filter ausgeschlossen</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Double-click to edit the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie, um die Regel zu bearbeiten.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist nicht genügend freier Speicherplatz für Vendane Ridod vorhanden.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client wird bereits ausgeführt.</translation>
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine Datei kommentiert.</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadverlauf</translation>
     </message>
     <message>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getestet...</translation>
     </message>
     <message>
         <source>Almost done. The server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast fertig. Der Server bereitet Ihre Dateien vor.</translation>
     </message>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerpfad</translation>
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Version von Vendane Ridod nicht unterstützt</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsberechtigung verweigert</translation>
     </message>
     <message>
         <source>mentioned you in</source>
-        <translation type="unfinished"></translation>
+        <translation>erwähnte Sie in</translation>
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, danke</translation>
     </message>
     <message>
         <source>No access</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff</translation>
     </message>
     <message>
         <source>Scheduled backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Sicherung</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>[ProductName] has no independently selectable features.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ProductName] hat keine einzeln auswählbaren Funktionen.</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten Ordner öffnen</translation>
     </message>
     <message>
         <source>shared</source>
-        <translation type="unfinished"></translation>
+        <translation>teilte</translation>
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt sichern</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol auf nicht synchronisierten Dateien anzeigen</translation>
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien aktualisiert</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden geprüft...</translation>
     </message>
     <message>
         <source>Sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink</translation>
     </message>
     <message>
         <source>Show sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsstatus anzeigen</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Choose a folder on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auf diesem Computer auswählen</translation>
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen. Dieser Assistent hilft Ihnen, eine Verbindung zu Ihrem Server herzustellen und Ihre erste Sync-Aufgabe einzurichten.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Anwendungen sollten geschlossen werden, bevor die Installation fortgesetzt wird:</translation>
     </message>
     <message>
         <source>Web portal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webportal:</translation>
     </message>
     <message>
         <source>Show the sync folder in the file manager's side panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Ordner in der Seitenleiste des Dateimanagers anzeigen.</translation>
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder mit dem Link</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erweiterten Freigabeeinstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert ist ungültig.</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Installieren“, um mit der Installation von [ProductName] zu beginnen. Klicken Sie auf „Zurück“, um Ihre Installationseinstellungen zu überprüfen oder zu ändern. Klicken Sie auf „Abbrechen“, um den Assistenten zu beenden.</translation>
     </message>
     <message>
         <source>Change the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Ordner ändern</translation>
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsmodus</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Setup-Assistent von [ProductName] wurde aufgrund eines Fehlers vorzeitig beendet. Ihr System wurde nicht geändert. Wenn Sie dieses Programm später installieren möchten, führen Sie die Installation erneut aus.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Änderungen...</translation>
     </message>
     <message>
         <source>Shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebener Ordner</translation>
     </message>
     <message>
         <source>Sharing permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabeberechtigung</translation>
     </message>
     <message>
         <source>Available from</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar ab</translation>
     </message>
     <message>
         <source>Start backing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung starten</translation>
     </message>
     <message>
         <source>requested access to</source>
-        <translation type="unfinished"></translation>
+        <translation>bat um Zugriff auf</translation>
     </message>
     <message>
         <source>You do not have permission to access this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung für den Zugriff auf diesen freigegebenen Ordner.</translation>
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann Dateien über die Anwendung anzeigen und kommentieren.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 belegt</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Pause Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung anhalten</translation>
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Server wird ein anderes Produkt ausgeführt, daher kann er nicht mit Vendane Ridod Client verwendet werden.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung ist angehalten.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Record detailed logs to help technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte Protokolle aufzeichnen, um den technischen Support zu unterstützen.</translation>
     </message>
     <message>
         <source>Tutorial, page 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, Seite 4</translation>
     </message>
     <message>
         <source>The environment is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umgebung ist bereit.</translation>
     </message>
     <message>
         <source>There is not enough free space on the backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Sicherungsziel ist nicht genügend freier Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it in the web portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist abgelaufen. Bitte ändern Sie es im Webportal.</translation>
     </message>
     <message>
         <source>A folder with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner mit diesem Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen</translation>
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen sichern, sobald sie auftreten.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner synchronisieren</translation>
     </message>
     <message>
         <source>On-demand Sync cannot be used in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung bei Bedarf kann in diesem Ordner nicht verwendet werden.</translation>
     </message>
     <message>
         <source>%1 requested access to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Zugriff auf %2 angefordert.</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installieren</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht verfügbar, da keine Verbindung zum Server besteht.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern Sie die Ordner auf diesem Computer auf Ihrem Server.</translation>
     </message>
     <message>
         <source>Source folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner fehlt</translation>
     </message>
     <message>
         <source>Not backed up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gesichert</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Wochenende</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
         <source>Choose Folders to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu synchronisierende Ordner auswählen</translation>
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind kein Administrator.\nDer Client wird nur für Ihr Konto installiert. Fortfahren?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole für den Synchronisierungsstatus auf Dateien und Ordnern anzeigen</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Änderungen auf den Vendane Ridod Server hochladen</translation>
     </message>
     <message>
         <source>File service disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidienst deaktiviert</translation>
     </message>
 </context>
 </TS>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Vendane Ridod Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Server</translation>
     </message>
     <message>
         <source>Recent activity</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Proxy</source>
-        <translation>Прокси-сервер</translation>
+        <translation>Прокси</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>Security warning</source>
-        <translation>Предупреждение системы безопасности</translation>
+        <translation>Предупреждение безопасности</translation>
     </message>
     <message>
         <source>Downloaded</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспортировать</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Free up space by keeping files online only; they download again when you open them.</source>
@@ -2333,7 +2333,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Приостановить</translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
@@ -2761,7 +2761,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Предварительный просмотр</translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3345,7 +3345,7 @@
     </message>
     <message>
         <source>End-User License Agreement</source>
-        <translation>Лицензионное соглашение с конечным пользователем</translation>
+        <translation>Лицензионное соглашение</translation>
     </message>
     <message>
         <source>Synced on all your devices</source>
@@ -3365,451 +3365,451 @@
     </message>
     <message>
         <source>%1 shared a presentation with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь %1 предоставил вам доступ к презентации.</translation>
     </message>
     <message>
         <source>%1 requested access to a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь %1 запросил доступ к документу.</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>The local folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать локальную папку.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без прокси-сервера</translation>
     </message>
     <message>
         <source>The client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить клиент. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые</translation>
     </message>
     <message>
         <source>Enter the address of your server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес сервера и данные учетной записи.</translation>
     </message>
     <message>
         <source>Sync notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления о синхронизации</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба домашних папок пользователей на сервере отключена.</translation>
     </message>
     <message>
         <source>Tutorial, page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткое руководство, страница 2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка: %1</translation>
     </message>
     <message>
         <source>requested access to the template</source>
-        <translation type="unfinished"></translation>
+        <translation>запросил(а) доступ к шаблону</translation>
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите файлы в папку синхронизации, и они будут скопированы на сервер и на другие ваши устройства.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пропустить</translation>
     </message>
     <message>
         <source>Not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Не синхронизировано</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменений нет.</translation>
     </message>
     <message>
         <source>Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Наблюдатель</translation>
     </message>
     <message>
         <source>Restrict access</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить доступ</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание...</translation>
     </message>
     <message>
         <source>Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретранслятор Zelnix</translation>
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Не синхронизировано: исключено фильтром</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала:</translation>
     </message>
     <message>
         <source>Double-click to edit the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щелкните, чтобы изменить правило.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере недостаточно свободного места для Vendane Ridod.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client уже запущен.</translation>
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь %1 оставил комментарий к файлу.</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>История скачиваний</translation>
     </message>
     <message>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка подключения...</translation>
     </message>
     <message>
         <source>Almost done. The server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почти готово. Сервер подготавливает ваши файлы.</translation>
     </message>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к папке</translation>
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия Vendane Ridod не поддерживается</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет разрешения на резервное копирование</translation>
     </message>
     <message>
         <source>mentioned you in</source>
-        <translation type="unfinished"></translation>
+        <translation>упомянул(а) вас в</translation>
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет, спасибо</translation>
     </message>
     <message>
         <source>No access</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступа</translation>
     </message>
     <message>
         <source>Scheduled backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервное копирование по расписанию</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая страница</translation>
     </message>
     <message>
         <source>[ProductName] has no independently selectable features.</source>
-        <translation type="unfinished"></translation>
+        <translation>В [ProductName] нет компонентов, которые можно выбрать по отдельности.</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку с файлом</translation>
     </message>
     <message>
         <source>shared</source>
-        <translation type="unfinished"></translation>
+        <translation>предоставил(а) общий доступ к</translation>
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать резервную копию</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значок на несинхронизированных файлах</translation>
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено файлов: %1</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка файлов...</translation>
     </message>
     <message>
         <source>Sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка общего доступа</translation>
     </message>
     <message>
         <source>Show sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать состояние синхронизации</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки</translation>
     </message>
     <message>
         <source>Choose a folder on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку на этом компьютере</translation>
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить резервное копирование</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать! Этот мастер поможет вам подключиться к серверу и настроить первую задачу синхронизации.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед продолжением установки следует закрыть следующие приложения:</translation>
     </message>
     <message>
         <source>Web portal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-портал:</translation>
     </message>
     <message>
         <source>Show the sync folder in the file manager's side panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать папку синхронизации на боковой панели файлового менеджера.</translation>
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Все, у кого есть ссылка</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки расширенного общего доступа.</translation>
     </message>
     <message>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение.</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовано</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Установить», чтобы начать установку [ProductName]. Нажмите кнопку «Назад», чтобы просмотреть или изменить настройки установки. Нажмите кнопку «Отмена», чтобы выйти из мастера.</translation>
     </message>
     <message>
         <source>Change the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить папку синхронизации</translation>
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим синхронизации</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер установки [ProductName] преждевременно завершил работу из-за ошибки. Система не была изменена. Чтобы установить программу позже, запустите установку еще раз.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка изменений...</translation>
     </message>
     <message>
         <source>Shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая папка</translation>
     </message>
     <message>
         <source>Sharing permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение общего доступа</translation>
     </message>
     <message>
         <source>Available from</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна с</translation>
     </message>
     <message>
         <source>Start backing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать резервное копирование</translation>
     </message>
     <message>
         <source>requested access to</source>
-        <translation type="unfinished"></translation>
+        <translation>запросил(а) доступ к</translation>
     </message>
     <message>
         <source>You do not have permission to access this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет разрешения на доступ к этой общей папке.</translation>
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Может просматривать и комментировать файлы через приложение.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовано %1 из %2</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку</translation>
     </message>
     <message>
         <source>Pause Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить синхронизацию</translation>
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом сервере работает другой продукт, и его нельзя использовать с Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация приостановлена.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Record detailed logs to help technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести подробные журналы для службы технической поддержки.</translation>
     </message>
     <message>
         <source>Tutorial, page 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткое руководство, страница 4</translation>
     </message>
     <message>
         <source>The environment is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда готова.</translation>
     </message>
     <message>
         <source>There is not enough free space on the backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>В месте назначения резервных копий недостаточно свободного места.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it in the web portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия пароля истек. Измените его на веб-портале.</translation>
     </message>
     <message>
         <source>A folder with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка с таким именем уже существует.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервное копирование изменений сразу после их внесения.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация папки</translation>
     </message>
     <message>
         <source>On-demand Sync cannot be used in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке нельзя использовать синхронизацию по запросу.</translation>
     </message>
     <message>
         <source>%1 requested access to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь %1 запросил доступ к «%2».</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл недоступен, так как нет подключения к серверу.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавайте резервные копии папок с этого компьютера на сервере.</translation>
     </message>
     <message>
         <source>Source folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная папка отсутствует</translation>
     </message>
     <message>
         <source>Not backed up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервное копирование еще не выполнялось</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходные</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия использования</translation>
     </message>
     <message>
         <source>Choose Folders to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папки для синхронизации</translation>
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы не администратор.\nКлиент будет установлен только для вашей учетной записи. Продолжить?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значки состояния синхронизации на файлах и папках</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>нед.</translation>
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только загружать изменения на Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловая служба отключена</translation>
     </message>
 </context>
 </TS>
