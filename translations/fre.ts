@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation>Définir la planification des sauvegardes</translation>
+        <translation>Planifier les sauvegardes</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
@@ -485,1359 +485,1359 @@
     </message>
     <message>
         <source>%1 shared "%2" with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé « %2 » avec vous.</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie en conflit de %2 sur Vendane Ridod)</translation>
     </message>
     <message>
         <source>The storage quota on the backup server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota de stockage du serveur de sauvegarde est atteint.</translation>
     </message>
     <message>
         <source>Open the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le portail web</translation>
     </message>
     <message>
         <source>A system error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur système s'est produite lors de la vérification de ce dossier.</translation>
     </message>
     <message>
         <source>Updated 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier mis à jour</translation>
     </message>
     <message>
         <source>Open the Vendane Ridod web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le portail web Vendane Ridod</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>This field cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne disposant du lien peut afficher et commenter l'élément.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments partagés</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lien</translation>
     </message>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la visite</translation>
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l'Assistant d'installation de [ProductName]</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Changes are backed up as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications sont sauvegardées dès qu'elles se produisent.</translation>
     </message>
     <message>
         <source>This folder is already the source of a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà la source d'une tâche de sauvegarde.</translation>
     </message>
     <message>
         <source>The connection is unstable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion est instable.</translation>
     </message>
     <message>
         <source>Shutting down the computer after a backup needs administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arrêt de l'ordinateur après une sauvegarde nécessite des droits d'administrateur.</translation>
     </message>
     <message>
         <source>Please select at least one day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un jour de la semaine.</translation>
     </message>
     <message>
         <source>Choose the folder on this computer to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier de cet ordinateur à synchroniser.</translation>
     </message>
     <message>
         <source>An error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Keep both and rename the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux et renommer le fichier local</translation>
     </message>
     <message>
         <source>Create Sync Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une tâche de synchronisation</translation>
     </message>
     <message>
         <source>Connect through Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter via le relais Zelnix</translation>
     </message>
     <message>
         <source>When the backup is done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois la sauvegarde terminée :</translation>
     </message>
     <message>
         <source>Connect to another NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un autre NAS</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer</translation>
     </message>
     <message>
         <source>Please update the package on the server to use selective sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez mettre à jour le paquet sur le serveur pour utiliser la synchronisation sélective.</translation>
     </message>
     <message>
         <source>The server does not support this version of Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne prend pas en charge cette version de Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>The backup server's package version is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du paquet du serveur de sauvegarde est trop ancienne. Veuillez le mettre à jour.</translation>
     </message>
     <message>
         <source>Sync the files shared with you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les fichiers partagés avec vous ?</translation>
     </message>
     <message>
         <source>The files in this folder will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de ce dossier seront fusionnés avec les fichiers du serveur.</translation>
     </message>
     <message>
         <source>Selective Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation sélective</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Stop downloading this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement de cette version</translation>
     </message>
     <message>
         <source>You do not have permission to open this item, or it has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation d'ouvrir cet élément, ou celui-ci a été supprimé.</translation>
     </message>
     <message>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Link permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation du lien</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel [ProductName] installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler l'installation de [ProductName] ?</translation>
     </message>
     <message>
         <source>This folder is already the source of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà la source d'une tâche de sauvegarde Vendane Ridod.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier partagé n'est pas monté.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Réparer pour réparer l'installation de [ProductName]. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Réparer pour réparer l'installation de [ProductName].</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Show removed items</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les éléments supprimés</translation>
     </message>
     <message>
         <source>The backup server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de sauvegarde ne prend pas en charge cette version du client.</translation>
     </message>
     <message>
         <source>Shared folder quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota du dossier partagé atteint</translation>
     </message>
     <message>
         <source>Browse Previous Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les versions précédentes</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier introuvable</translation>
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder uniquement lorsque vous lancez la sauvegarde.</translation>
     </message>
     <message>
         <source>larger than</source>
-        <translation type="unfinished"></translation>
+        <translation>supérieure à</translation>
     </message>
     <message>
         <source>Set expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une expiration</translation>
     </message>
     <message>
         <source>Finishing the setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de la configuration...</translation>
     </message>
     <message>
         <source>Sync a folder on the server with a folder on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez un dossier du serveur avec un dossier de cet ordinateur.</translation>
     </message>
     <message>
         <source>Sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchronisation</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Your files, on every device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fichiers, sur tous vos appareils.</translation>
     </message>
     <message>
         <source>Change, repair or remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier, réparer ou supprimer [ProductName]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>This computer is already connected to this NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur est déjà connecté à ce NAS.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Restreint</translation>
     </message>
     <message>
         <source>Settings changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres modifiés</translation>
     </message>
     <message>
         <source>The shared folder used as the backup destination is not mounted on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier partagé utilisé comme destination de la sauvegarde n'est pas monté sur le serveur.</translation>
     </message>
     <message>
         <source>Tutorial, page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel, page 3</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>Files that change on one computer are updated everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers modifiés sur un ordinateur sont mis à jour partout.</translation>
     </message>
     <message>
         <source>Select the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier à synchroniser.</translation>
     </message>
     <message>
         <source>The file was changed in two places at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié à deux endroits en même temps.</translation>
     </message>
     <message>
         <source>%1 shared a file with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé un fichier avec vous.</translation>
     </message>
     <message>
         <source>Automatic setup failed. Please set up the connection yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration automatique a échoué. Veuillez configurer la connexion vous-même.</translation>
     </message>
     <message>
         <source>Manual backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde manuelle</translation>
     </message>
     <message>
         <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Vendane Ridod Client. Cet assistant vous aide à vous connecter à votre serveur et à configurer votre première tâche de synchronisation.</translation>
     </message>
     <message>
         <source>Select the operation you wish to perform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l'opération que vous souhaitez effectuer.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>There is no valid folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier valide à synchroniser.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Je &amp;n'accepte pas les termes du contrat de licence</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde reprendra le jour suivant.</translation>
     </message>
     <message>
         <source>Sync task for the files shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche de synchronisation des fichiers partagés avec vous</translation>
     </message>
     <message>
         <source>%1 shared a document with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé un document avec vous.</translation>
     </message>
     <message>
         <source>Please enter a user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom d'utilisateur.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <source>Back up folders from this computer to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardez des dossiers de cet ordinateur sur le serveur.</translation>
     </message>
     <message>
         <source>Mentioned you</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous a mentionné</translation>
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de MistHaven est déjà installée.\nVoulez-vous la réinstaller ?</translation>
     </message>
     <message>
         <source>Close the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le tutoriel</translation>
     </message>
     <message>
         <source>Show Vendane Ridod in the file manager's context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Vendane Ridod dans le menu contextuel du gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Keep the server's version and replace the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la version du serveur et remplacer le fichier local</translation>
     </message>
     <message>
         <source>Always keep on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours conserver sur cet appareil</translation>
     </message>
     <message>
         <source>One-way upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi unidirectionnel</translation>
     </message>
     <message>
         <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la synchronisation à la demande, les fichiers apparaissent sur cet ordinateur mais ne sont téléchargés que lorsque vous les ouvrez.</translation>
     </message>
     <message>
         <source>Can view files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut afficher les fichiers via l'application.</translation>
     </message>
     <message>
         <source>You can only view the files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez uniquement afficher les fichiers de ce dossier.</translation>
     </message>
     <message>
         <source>Unable to get the sharing information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'obtenir les informations de partage.</translation>
     </message>
     <message>
         <source>Copy Sharing Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien de partage</translation>
     </message>
     <message>
         <source>%1 requested access to a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à un dossier.</translation>
     </message>
     <message>
         <source>Some fields are not valid. Please check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains champs ne sont pas valides. Veuillez les vérifier.</translation>
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à un modèle bureautique.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur SSL s'est produite.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the repair of [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation est prêt à commencer la réparation de [ProductName]</translation>
     </message>
     <message>
         <source>Unable to load the sync tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les tâches de synchronisation.</translation>
     </message>
     <message>
         <source>Custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <source>Use * and ? as wildcards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez * et ? comme caractères génériques.</translation>
     </message>
     <message>
         <source>Unable to update the backup schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour la planification des sauvegardes.</translation>
     </message>
     <message>
         <source>The shared folder has reached its quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier partagé a atteint sa limite de quota.</translation>
     </message>
     <message>
         <source>Use black-and-white icons in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des icônes en noir et blanc dans la zone de notification.</translation>
     </message>
     <message>
         <source>Not synced: excluded by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé : exclu par le système</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>All files are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers sont à jour.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this sync task? The files on this computer are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette tâche de synchronisation ? Les fichiers de cet ordinateur sont conservés.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger uniquement les modifications depuis Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagés avec moi</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Please enter a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une date valide.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Previous %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages précédentes</translation>
     </message>
     <message>
         <source>Do you want to back up now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer la sauvegarde maintenant ?</translation>
     </message>
     <message>
         <source>Sync Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de synchronisation</translation>
     </message>
     <message>
         <source>Protected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien protégé</translation>
     </message>
     <message>
         <source>Only you can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous seul pouvez ouvrir ce lien.</translation>
     </message>
     <message>
         <source>Online only</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne uniquement</translation>
     </message>
     <message>
         <source>Processing %1 of %2 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de %1 fichiers sur %2...</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode avancé</translation>
     </message>
     <message>
         <source>You do not have permission to perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation d'effectuer cette opération.</translation>
     </message>
     <message>
         <source>Direct connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion directe</translation>
     </message>
     <message>
         <source>Connections from your IP address are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les connexions depuis votre adresse IP ne sont pas autorisées.</translation>
     </message>
     <message>
         <source>You can pause and resume syncing at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez suspendre et reprendre la synchronisation à tout moment.</translation>
     </message>
     <message>
         <source>Your quota on the server is full. Free up space before you sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre quota sur le serveur est atteint. Libérez de l'espace avant de synchroniser ce dossier.</translation>
     </message>
     <message>
         <source>Choose backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le mode de sauvegarde</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n'est pas vide. Ses fichiers seront fusionnés avec les fichiers du serveur.</translation>
     </message>
     <message>
         <source>Automatic connection failed because of a system error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion automatique a échoué en raison d'une erreur système.</translation>
     </message>
     <message>
         <source>Backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification des sauvegardes</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
         <source>Launch [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer [ProductName]</translation>
     </message>
     <message>
         <source>Choose the folders to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les dossiers à sauvegarder.</translation>
     </message>
     <message>
         <source>Choose when backups run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez quand les sauvegardes s'exécutent.</translation>
     </message>
     <message>
         <source>Do you want to stop sharing this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter le partage de cet élément ?</translation>
     </message>
     <message>
         <source>When a file has been changed both here and on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu'un fichier a été modifié à la fois ici et sur le serveur :</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Vendane Ridod Client n'est plus prise en charge. Veuillez installer la dernière version.</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez modifier ces paramètres à tout moment dans les paramètres de Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>Unable to enable sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'activer le partage.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage</translation>
     </message>
     <message>
         <source>The sync direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n'autorise pas le sens de synchronisation de ce dossier.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne disposant du lien peut afficher et modifier l'élément.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Terminer pour quitter l'Assistant d'installation.</translation>
     </message>
     <message>
         <source>New sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier de synchronisation</translation>
     </message>
     <message>
         <source>Export the logs to send them to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportez les journaux pour les envoyer au support technique.</translation>
     </message>
     <message>
         <source>No options available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option disponible</translation>
     </message>
     <message>
         <source>Task type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de tâche</translation>
     </message>
     <message>
         <source>Vendane Ridod now keeps your files in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod synchronise désormais vos fichiers.</translation>
     </message>
     <message>
         <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur MistHaven est trop ancien pour Vendane Ridod Client. Veuillez mettre à jour le serveur.</translation>
     </message>
     <message>
         <source>Expire after</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire après</translation>
     </message>
     <message>
         <source>On-demand Sync could not be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation à la demande n'a pas pu être activée.</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine dernière</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;fermer</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers</translation>
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une icône noir et blanc dans la zone de notification</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur :</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion...</translation>
     </message>
     <message>
         <source>Share files and folders with a link, right from the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez des fichiers et des dossiers avec un lien, directement depuis le gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'initialisation.</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>The sync direction is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sens de synchronisation n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>Remove this permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette autorisation</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>Version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Version non prise en charge</translation>
     </message>
     <message>
         <source>Sync files</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez vos fichiers</translation>
     </message>
     <message>
         <source>%1 shared a folder with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé un dossier avec vous.</translation>
     </message>
     <message>
         <source>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répare les erreurs de la dernière installation en corrigeant les fichiers manquants ou endommagés, les raccourcis et les entrées du Registre.</translation>
     </message>
     <message>
         <source>The local sync folder is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchronisation local est introuvable.</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n'a pas pu être vérifié.</translation>
     </message>
     <message>
         <source>Sync log category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie du journal de synchronisation</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
     <message>
         <source>Destination folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination introuvable</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>Choose Sync Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de synchronisation…</translation>
     </message>
     <message>
         <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est trop ancien pour Vendane Ridod Client. Veuillez mettre à jour le serveur.</translation>
     </message>
     <message>
         <source>Keep a folder on this computer and a folder on the server the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder identiques un dossier de cet ordinateur et un dossier du serveur.</translation>
     </message>
     <message>
         <source>Local destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination locale</translation>
     </message>
     <message>
         <source>The server version is not supported. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du serveur n'est pas prise en charge. Veuillez mettre à jour le serveur.</translation>
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien ne fonctionnera plus pour toutes les personnes qui le possèdent.</translation>
     </message>
     <message>
         <source>Share with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez avec d'autres</translation>
     </message>
     <message>
         <source>Syncing stopped because of an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation s'est arrêtée en raison d'une erreur.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif</translation>
     </message>
     <message>
         <source>The destination folder on the server no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de destination sur le serveur n'existe plus.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Public sharing is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage public est désactivé sur le serveur.</translation>
     </message>
     <message>
         <source>Set sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le dossier de synchronisation</translation>
     </message>
     <message>
         <source>Choose how to set up syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez comment configurer la synchronisation.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Save space</source>
-        <translation type="unfinished"></translation>
+        <translation>Économisez de l'espace</translation>
     </message>
     <message>
         <source>Choose where to keep the synced files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l'emplacement des fichiers synchronisés sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Back up %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder %1 fois</translation>
     </message>
     <message>
         <source>Sync files shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les fichiers partagés avec moi</translation>
     </message>
     <message>
         <source>Automatic connection is disabled by your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion automatique a été désactivée par votre administrateur.</translation>
     </message>
     <message>
         <source>Completed the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l'Assistant d'installation de [ProductName]</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par jour</translation>
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne disposant du lien peut afficher l'élément.</translation>
     </message>
     <message>
         <source>Security warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de sécurité</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Files with these names or extensions are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers portant ces noms ou extensions ne sont pas synchronisés.</translation>
     </message>
     <message>
         <source>Freed up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libéré</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>The server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur a changé.</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>The folder being backed up is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sauvegardé se trouve sur un lecteur qui n'est pas monté.</translation>
     </message>
     <message>
         <source>Please enter the verification code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le code de vérification fourni par votre application d'authentification.</translation>
     </message>
     <message>
         <source>Protect the link with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger le lien par un mot de passe</translation>
     </message>
     <message>
         <source>Remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer [ProductName]</translation>
     </message>
     <message>
         <source>Shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagé avec vous</translation>
     </message>
     <message>
         <source>The backup server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur de sauvegarde n'a pas pu être vérifié.</translation>
     </message>
     <message>
         <source>Advanced logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation avancée</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation refusée.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers modifiés récemment</translation>
     </message>
     <message>
         <source>Add a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nom de fichier</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>Browse versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les versions</translation>
     </message>
     <message>
         <source>The backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est terminée.</translation>
     </message>
     <message>
         <source>The logs are packed into one file that you can send to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux sont regroupés dans un seul fichier que vous pouvez envoyer au support technique.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives infructueuses. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Free up space by keeping files online only; they download again when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de l'espace en conservant les fichiers en ligne uniquement ; ils sont de nouveau téléchargés lorsque vous les ouvrez.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/écriture</translation>
     </message>
     <message>
         <source>Open the NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le NAS</translation>
     </message>
     <message>
         <source>Sharing is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage est activé</translation>
     </message>
     <message>
         <source>No permission on shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autorisation sur le dossier partagé</translation>
     </message>
     <message>
         <source>This folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n'est pas vide. Ses fichiers seront fusionnés avec les fichiers de Vendane Ridod.</translation>
     </message>
     <message>
         <source>The backup server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur de sauvegarde a changé.</translation>
     </message>
     <message>
         <source>Do not sync files whose names begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas synchroniser les fichiers dont le nom commence par un point</translation>
     </message>
     <message>
         <source>Sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche de synchronisation</translation>
     </message>
     <message>
         <source>Next %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages suivantes</translation>
     </message>
     <message>
         <source>Choose for each file whether it stays on this computer or online only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez pour chaque fichier s'il reste sur cet ordinateur ou uniquement en ligne.</translation>
     </message>
     <message>
         <source>Advanced logging records more detail to help technical support find problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journalisation avancée enregistre davantage de détails pour aider le support technique à identifier les problèmes.</translation>
     </message>
     <message>
         <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications suivantes utilisent des fichiers qui doivent être mis à jour par cette installation. Fermez ces applications, puis cliquez sur Réessayer pour poursuivre l'installation ou sur Annuler pour la quitter.</translation>
     </message>
     <message>
         <source>Updated files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers mis à jour</translation>
     </message>
     <message>
         <source>Setup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de configuration</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers dépassant cette taille ne sont pas synchronisés.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la connexion</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Vendane Ridod Client à l'ouverture de session</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
         <source>Quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota atteint</translation>
     </message>
     <message>
         <source>%1 requested access to a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à une feuille de calcul.</translation>
     </message>
     <message>
         <source>Applying settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Application des paramètres...</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Installer pour commencer l'installation de Vendane Ridod Client. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Folders on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers de cet ordinateur</translation>
     </message>
     <message>
         <source>Files in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers utilisés</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d'informations</translation>
     </message>
     <message>
         <source>Use a secure connection (SSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une connexion sécurisée (SSL)</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>Sharing is disabled for your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage est désactivé pour votre compte.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du mot de passe...</translation>
     </message>
     <message>
         <source>Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Relay connections are disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les connexions par relais sont désactivées sur le serveur.</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>This folder is a mount point and cannot be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est un point de montage et ne peut pas être synchronisé.</translation>
     </message>
     <message>
         <source>More tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres tutoriels</translation>
     </message>
     <message>
         <source>Quick mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode rapide</translation>
     </message>
     <message>
         <source>Change, repair, or remove installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier, réparer ou supprimer l'installation</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommé</translation>
     </message>
     <message>
         <source>The file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être téléchargé.</translation>
     </message>
     <message>
         <source>Install [ProductName] on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer [ProductName] sur votre ordinateur</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1 jours</translation>
     </message>
     <message>
         <source>New share</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau partage</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Resume Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la connexion</translation>
     </message>
     <message>
         <source>Do not delete files on the server when they are deleted on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas supprimer les fichiers du serveur lorsqu'ils sont supprimés de cet ordinateur</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>The sync folder could not be found. It may have been moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchronisation est introuvable. Il a peut-être été déplacé ou supprimé.</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>À l'instant</translation>
     </message>
     <message>
         <source>Free Up Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer de l'espace</translation>
     </message>
     <message>
         <source>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client et le serveur n'utilisent pas la même version du protocole. Veuillez mettre à niveau les deux.</translation>
     </message>
     <message>
         <source>The new language is used after you restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue sera appliquée après le redémarrage du client.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Search for NAS on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des NAS sur le réseau local</translation>
     </message>
     <message>
         <source>You have reached the maximum number of shared items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal d'éléments partagés.</translation>
     </message>
     <message>
         <source>Upgrading the client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau du client...</translation>
     </message>
     <message>
         <source>An introduction to Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation de Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà utilisé par une autre tâche de synchronisation sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentateur</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Background tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en arrière-plan</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
     <message>
         <source>Removes [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime [ProductName] de votre ordinateur.</translation>
     </message>
     <message>
         <source>Next backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine sauvegarde :</translation>
     </message>
     <message>
         <source>You have not shared anything yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez encore rien partagé.</translation>
     </message>
     <message>
         <source>Choose how the backup task runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le mode d'exécution de la tâche de sauvegarde.</translation>
     </message>
     <message>
         <source>The backup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a échoué.</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment dissocier cette connexion ?</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>On-demand Sync is not available for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation à la demande n'est pas disponible pour ce dossier.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés sur %2</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à Vendane Ridod...</translation>
     </message>
     <message>
         <source>Last backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière sauvegarde :</translation>
     </message>
     <message>
         <source>Connect to your NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre NAS</translation>
     </message>
     <message>
         <source>Vendane Ridod Client</source>
@@ -1845,1079 +1845,1079 @@
     </message>
     <message>
         <source>Keep files online and download them only when you need them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez les fichiers en ligne et téléchargez-les uniquement lorsque vous en avez besoin.</translation>
     </message>
     <message>
         <source>Unable to connect to the server. Check the address and your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur. Vérifiez l'adresse et votre connexion réseau.</translation>
     </message>
     <message>
         <source>Temporary file, not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier temporaire, non sauvegardé</translation>
     </message>
     <message>
         <source>Your sync task is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tâche de synchronisation est prête.</translation>
     </message>
     <message>
         <source>A link to this item cannot be shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager un lien vers cet élément.</translation>
     </message>
     <message>
         <source>The verification code is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de vérification n'est pas valide.</translation>
     </message>
     <message>
         <source>How do you want to finish?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment voulez-vous terminer ?</translation>
     </message>
     <message>
         <source>Keep files on the server when they are removed from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les fichiers sur le serveur lorsqu'ils sont supprimés de cet ordinateur</translation>
     </message>
     <message>
         <source>The proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur proxy exige un mot de passe</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours de semaine</translation>
     </message>
     <message>
         <source>This folder is already the destination of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà la destination d'une tâche de sauvegarde Vendane Ridod.</translation>
     </message>
     <message>
         <source>Double-click the icon to open the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur l'icône pour ouvrir le dossier de synchronisation.</translation>
     </message>
     <message>
         <source>%1 requested access to a presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à une présentation.</translation>
     </message>
     <message>
         <source>You only have read permission on this folder. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous disposez uniquement de l'autorisation de lecture sur ce dossier. Choisissez-en un autre.</translation>
     </message>
     <message>
         <source>The download failed. Please check your network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a échoué. Veuillez vérifier votre connexion réseau et réessayer.</translation>
     </message>
     <message>
         <source>Detecting the connection mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection du mode de connexion...</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client est prêt à l'emploi.</translation>
     </message>
     <message>
         <source>Can view and edit files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut afficher et modifier les fichiers via l'application.</translation>
     </message>
     <message>
         <source>Available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible sur cet appareil</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Connected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur connecté</translation>
     </message>
     <message>
         <source>Backup not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde non autorisée</translation>
     </message>
     <message>
         <source>The server's certificate is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n'est pas valide.</translation>
     </message>
     <message>
         <source>The computer will shut down when the backup is done. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ordinateur s'éteindra une fois la sauvegarde terminée. Continuer ?</translation>
     </message>
     <message>
         <source>You do not have permission to back up to this destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation de sauvegarder vers cette destination.</translation>
     </message>
     <message>
         <source>The NAS has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le NAS a changé</translation>
     </message>
     <message>
         <source>Vendane Ridod Client has encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client a rencontré une erreur.</translation>
     </message>
     <message>
         <source>Open Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de synchronisation</translation>
     </message>
     <message>
         <source>You are not allowed to use this service. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'êtes pas autorisé à utiliser ce service. Contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>The connected NAS has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le NAS connecté a changé.</translation>
     </message>
     <message>
         <source>Choose another folder, or remove the other task first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre dossier ou supprimez d'abord l'autre tâche.</translation>
     </message>
     <message>
         <source>Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration avancée</translation>
     </message>
     <message>
         <source>The setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de configuration n'est pas valide.</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>The shared folder's quota is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota du dossier partagé est atteint.</translation>
     </message>
     <message>
         <source>Secure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion sécurisée</translation>
     </message>
     <message>
         <source>Your client version is too old for this backup server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de votre client est trop ancienne pour ce serveur de sauvegarde. Veuillez mettre à niveau le client.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to keep them safe on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardez les dossiers de cet ordinateur pour les conserver en sécurité sur le serveur.</translation>
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier MistHaven dans votre dossier personnel</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Repair [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer [ProductName]</translation>
     </message>
     <message>
         <source>Files that others share with you can be synced to this computer too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers que d'autres personnes partagent avec vous peuvent aussi être synchronisés sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB cannot be uploaded to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de plus de %1 Mo ne peuvent pas être envoyés vers ce serveur.</translation>
     </message>
     <message>
         <source>The server's certificate has changed. Do you trust the new certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur a changé. Faites-vous confiance au nouveau certificat ?</translation>
     </message>
     <message>
         <source>File names and extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et extensions de fichiers</translation>
     </message>
     <message>
         <source>The Vendane Ridod setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de configuration Vendane Ridod n'est pas valide.</translation>
     </message>
     <message>
         <source>Folders on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers du serveur</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation> :</translation>
     </message>
     <message>
         <source>The client could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client n'a pas pu être mis à niveau.</translation>
     </message>
     <message>
         <source>Recently changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiés récemment</translation>
     </message>
     <message>
         <source>Shared folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier partagé non monté</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur de base de données s'est produite.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Vendane Ridod Client est déjà installée.\nVoulez-vous la réinstaller ?</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lire attentivement le contrat de licence suivant.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Leave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications n'ont pas été enregistrées. Quitter quand même ?</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau local</translation>
     </message>
     <message>
         <source>Date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de dates</translation>
     </message>
     <message>
         <source>replied to your comment on</source>
-        <translation type="unfinished"></translation>
+        <translation>a répondu à votre commentaire sur</translation>
     </message>
     <message>
         <source>The server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne prend pas en charge cette version du client.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Supprimer pour supprimer [ProductName] de votre ordinateur. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur est maintenant associé à Vendane Ridod. Cliquez sur Terminer pour lancer la synchronisation.</translation>
     </message>
     <message>
         <source>Allow downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le téléchargement</translation>
     </message>
     <message>
         <source>%1 replied to your comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a répondu à votre commentaire.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace libre sur cet ordinateur est insuffisant pour ce dossier.</translation>
     </message>
     <message>
         <source>commented on</source>
-        <translation type="unfinished"></translation>
+        <translation>a commenté</translation>
     </message>
     <message>
         <source>Enter the address of the backup server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l'adresse du serveur de sauvegarde et les informations de votre compte.</translation>
     </message>
     <message>
         <source>The server does not report a storage quota.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n'indique aucun quota de stockage.</translation>
     </message>
     <message>
         <source>Server folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du serveur</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Processing %1 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de %1 fichiers...</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez modifier ces paramètres à tout moment dans les paramètres du client.</translation>
     </message>
     <message>
         <source>%1 requested access to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à un fichier.</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Local sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de synchronisation local</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>Vendane Ridod is waiting for the network to come back...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod attend le rétablissement du réseau...</translation>
     </message>
     <message>
         <source>Save space with On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Économisez de l'espace avec la synchronisation à la demande</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>J'ai compris</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with a folder on the server, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez un dossier de cet ordinateur avec un dossier du serveur, dans les deux sens.</translation>
     </message>
     <message>
         <source>Choose the server folder, the local folder and the sync options yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vous-même le dossier du serveur, le dossier local et les options de synchronisation.</translation>
     </message>
     <message>
         <source>Read-only folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier en lecture seule</translation>
     </message>
     <message>
         <source>New sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tâche de synchronisation</translation>
     </message>
     <message>
         <source>Syncing %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de %1 fichiers</translation>
     </message>
     <message>
         <source>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas encore de Vendane Ridod Server ? &lt;a href="%1"&gt;En savoir plus&lt;/a&gt; sur notre site web.</translation>
     </message>
     <message>
         <source>Open the settings at any time from the icon in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez les paramètres à tout moment depuis l'icône de la zone de notification.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer de synchroniser maintenant</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Files that others share with you are synced into the "Shared with me" folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers que d'autres personnes partagent avec vous sont synchronisés dans le dossier « Partagés avec moi ».</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>New NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau NAS</translation>
     </message>
     <message>
         <source>Invite people</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter des personnes</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The sync folder is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de synchronisation se trouve sur un lecteur qui n'est pas monté.</translation>
     </message>
     <message>
         <source>Some selected folders no longer exist and will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains dossiers sélectionnés n'existent plus et seront ignorés.</translation>
     </message>
     <message>
         <source>Processing 1 file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement d'un fichier...</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de filtrage</translation>
     </message>
     <message>
         <source>Settings window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des paramètres</translation>
     </message>
     <message>
         <source>One-way download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement unidirectionnel</translation>
     </message>
     <message>
         <source>Open in the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le portail web</translation>
     </message>
     <message>
         <source>Resume syncing this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la synchronisation de ce dossier</translation>
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel Vendane Ridod, page 1</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Keep the most recently modified version</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la version modifiée le plus récemment</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Some items have reached their limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains éléments ont atteint leur limite.</translation>
     </message>
     <message>
         <source>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Installer pour installer les fonctionnalités de synchronisation et de sauvegarde. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'installation de [ProductName] a été interrompue. Votre système n'a pas été modifié. Pour installer ce programme ultérieurement, veuillez relancer l'installation.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour...</translation>
     </message>
     <message>
         <source>This folder belongs to another user on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier appartient à un autre utilisateur du serveur.</translation>
     </message>
     <message>
         <source>Require a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger un mot de passe</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Shut down the computer when the backup is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l'ordinateur une fois la sauvegarde terminée</translation>
     </message>
     <message>
         <source>Last run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière exécution :</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>The versions of this file could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'afficher la liste des versions de ce fichier.</translation>
     </message>
     <message>
         <source>Advanced sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage avancé</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de MistHaven est installée.\nVeuillez la désinstaller avant d'installer Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Save space on this computer: turn on On-demand Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Économisez de l'espace sur cet ordinateur : activez la synchronisation à la demande.</translation>
     </message>
     <message>
         <source>Repair the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer l'installation</translation>
     </message>
     <message>
         <source>Operating system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le système d'exploitation</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n'existe pas.</translation>
     </message>
     <message>
         <source>Create a new sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle tâche de synchronisation</translation>
     </message>
     <message>
         <source>Status information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations d'état</translation>
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage de cet élément ? Toutes les personnes disposant du lien perdront l'accès.</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Start automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer automatiquement à l'ouverture de session</translation>
     </message>
     <message>
         <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l'ordinateur était éteint à l'heure planifiée, la sauvegarde s'exécute à son prochain démarrage.</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lire attentivement le contrat de licence suivant</translation>
     </message>
     <message>
         <source>%1 requested access to the template %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès au modèle %2.</translation>
     </message>
     <message>
         <source>No folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier sélectionné.</translation>
     </message>
     <message>
         <source>Use Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le relais Zelnix</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <source>Show the tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tutoriel au démarrage</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>The time is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'heure n'est pas valide.</translation>
     </message>
     <message>
         <source>Sharing is disabled. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage est désactivé. Contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Right-click a file to share it with a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez avec le bouton droit sur un fichier pour le partager avec un lien.</translation>
     </message>
     <message>
         <source>Home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier personnel</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisateur</translation>
     </message>
     <message>
         <source>Sync the files that others share with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez les fichiers que d'autres personnes partagent avec vous.</translation>
     </message>
     <message>
         <source>Welcome, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue, %1 !</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de MistHaven est déjà installée.</translation>
     </message>
     <message>
         <source>The source folder on this computer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source de cet ordinateur n'existe plus.</translation>
     </message>
     <message>
         <source>Folder not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier non vide</translation>
     </message>
     <message>
         <source>A newer version of Vendane Ridod Client is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Vendane Ridod Client est déjà installée.</translation>
     </message>
     <message>
         <source>Task Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la tâche</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Sign-in to the backup server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur de sauvegarde a échoué.</translation>
     </message>
     <message>
         <source>Connection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été arrêté.</translation>
     </message>
     <message>
         <source>An introduction to the client</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation du client</translation>
     </message>
     <message>
         <source>Change the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'installation</translation>
     </message>
     <message>
         <source>Renamed on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommé sur cet ordinateur</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de sauvegarde</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de confidentialité</translation>
     </message>
     <message>
         <source>The quota of the destination shared folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota du dossier partagé de destination est atteint.</translation>
     </message>
     <message>
         <source>File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichiers :</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d'utilisateur ou le mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>Create a new folder for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un nouveau dossier pour la synchronisation.</translation>
     </message>
     <message>
         <source>You are offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes hors connexion.</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Vendane Ridod Client est trop ancien pour ce serveur de sauvegarde. Veuillez le mettre à niveau.</translation>
     </message>
     <message>
         <source>Backup Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches de sauvegarde</translation>
     </message>
     <message>
         <source>Stay up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Restez à jour</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Sync Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches de synchronisation</translation>
     </message>
     <message>
         <source>Please select at least one folder to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un dossier à sauvegarder.</translation>
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1 heures</translation>
     </message>
     <message>
         <source>Unable to connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur.</translation>
     </message>
     <message>
         <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du client n'est pas prise en charge par le serveur. Veuillez effectuer la mise à niveau vers la dernière version.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau...</translation>
     </message>
     <message>
         <source>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas encore de serveur ? &lt;a href="%1"&gt;En savoir plus&lt;/a&gt; sur notre site web.</translation>
     </message>
     <message>
         <source>Client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux du client</translation>
     </message>
     <message>
         <source>Unable to connect to the NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au NAS.</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server, so the backup cannot run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de dossiers personnels des utilisateurs est désactivé sur le serveur ; la sauvegarde ne peut donc pas s'exécuter.</translation>
     </message>
     <message>
         <source>Keep your files in sync between this computer and the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez vos fichiers synchronisés entre cet ordinateur et le serveur.</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence :</translation>
     </message>
     <message>
         <source>Computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l'ordinateur</translation>
     </message>
     <message>
         <source>The disk on this computer is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de cet ordinateur est plein.</translation>
     </message>
     <message>
         <source>No sync records yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de synchronisation pour le moment.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Ready to Install [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à installer [ProductName]</translation>
     </message>
     <message>
         <source>Notifications tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Notifications</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>File sharing is not available through the Zelnix relay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage de fichiers n'est pas disponible via le relais Zelnix.</translation>
     </message>
     <message>
         <source>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Installer pour commencer l'installation. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Last finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière exécution terminée :</translation>
     </message>
     <message>
         <source>Pause Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la connexion</translation>
     </message>
     <message>
         <source>Unlink Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier la connexion</translation>
     </message>
     <message>
         <source>Copy the sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien de partage</translation>
     </message>
     <message>
         <source>Create Backup Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une tâche de sauvegarde</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Connection list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des connexions</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>You do not have permission to access this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation d'accéder à ce dossier.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications n'ont pas été enregistrées. Voulez-vous les appliquer maintenant ?</translation>
     </message>
     <message>
         <source>Set up proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer le proxy manuellement</translation>
     </message>
     <message>
         <source>Source folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source non monté</translation>
     </message>
     <message>
         <source>Folder link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de dossier</translation>
     </message>
     <message>
         <source>Unable to stop sharing this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'arrêter le partage de cet élément.</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <source>Do Not Sync These Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas synchroniser ces dossiers</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Download only</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement uniquement</translation>
     </message>
     <message>
         <source>Run on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours d'exécution :</translation>
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier « Partagés avec moi »</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Real-time backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde en temps réel</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Sync, share and back up your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez, partagez et sauvegardez vos fichiers.</translation>
     </message>
     <message>
         <source>Folder already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier déjà utilisé</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>Last upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier envoi : %1</translation>
     </message>
     <message>
         <source>Files are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers sont prêts</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>IP address details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l'adresse IP</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1 minutes</translation>
     </message>
     <message>
         <source>%1 shared a spreadsheet with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé une feuille de calcul avec vous.</translation>
     </message>
     <message>
         <source>A network error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur réseau s'est produite lors de la vérification de ce dossier.</translation>
     </message>
     <message>
         <source>The server's certificate has changed, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur a changé ; ce dossier ne peut donc pas être contrôlé.</translation>
     </message>
     <message>
         <source>Tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel, page 1</translation>
     </message>
     <message>
         <source>Advanced logging is on. Turn it off when the problem is solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journalisation avancée est activée. Désactivez-la une fois le problème résolu.</translation>
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger uniquement les modifications depuis Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite. Veuillez redémarrer le client.</translation>
     </message>
     <message>
         <source>Made online-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Passé en ligne uniquement</translation>
     </message>
     <message>
         <source>Users and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs et groupes</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Apply and Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer et copier le lien</translation>
     </message>
     <message>
         <source>Custom days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours personnalisés</translation>
     </message>
     <message>
         <source>Remove the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'installation</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisez un dossier de cet ordinateur avec le serveur.</translation>
     </message>
     <message>
         <source>This folder cannot be used for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne peut pas être utilisé pour la synchronisation.</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autorisation</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter</translation>
     </message>
     <message>
         <source>A network error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur réseau s'est produite.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier</translation>
     </message>
     <message>
         <source>Connected successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion réussie.</translation>
     </message>
     <message>
         <source>Choose the source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les dossiers sources</translation>
     </message>
     <message>
         <source>Choose Files to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les fichiers à synchroniser</translation>
     </message>
     <message>
         <source>Unlinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissociation...</translation>
     </message>
     <message>
         <source>Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions :</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a été perdue.</translation>
     </message>
     <message>
         <source>Only the people you choose can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les personnes que vous choisissez peuvent ouvrir ce lien.</translation>
     </message>
     <message>
         <source>Files that match these rules are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers correspondant à ces règles ne sont pas sauvegardés.</translation>
     </message>
     <message>
         <source>%1 is initializing...</source>
@@ -2925,891 +2925,891 @@
     </message>
     <message>
         <source>You can only view the files in this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez uniquement afficher les fichiers de ce dossier Vendane Ridod.</translation>
     </message>
     <message>
         <source>Currently syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours</translation>
     </message>
     <message>
         <source>The restore filter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre de restauration n'est pas valide.</translation>
     </message>
     <message>
         <source>Connect to NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au NAS</translation>
     </message>
     <message>
         <source>Merge the folder's contents with the files on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner le contenu du dossier avec les fichiers du serveur ?</translation>
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas fermer les applications. (Un redémarrage sera nécessaire.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint la limite de votre quota personnel.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer maintenant</translation>
     </message>
     <message>
         <source>This folder is already used by a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà utilisé par une tâche de sauvegarde.</translation>
     </message>
     <message>
         <source>Loading folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des dossiers...</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre :</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant que l'Assistant d'installation installe [ProductName].</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier</translation>
     </message>
     <message>
         <source>Installing [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de [ProductName] en cours</translation>
     </message>
     <message>
         <source>Two-step verification is required for your account. Turn it on in the web portal first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification en deux étapes est obligatoire pour votre compte. Activez-la d'abord dans le portail web.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce lien ?</translation>
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder uniquement lorsque vous cliquez sur Sauvegarder maintenant.</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du serveur n'est pas monté.</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer quand même</translation>
     </message>
     <message>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les journaux</translation>
     </message>
     <message>
         <source>Start syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la synchronisation</translation>
     </message>
     <message>
         <source>Your user information is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos informations utilisateur ne sont pas disponibles.</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>has been shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>a été partagé.</translation>
     </message>
     <message>
         <source>Enable On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la synchronisation à la demande</translation>
     </message>
     <message>
         <source>Vendane Ridod Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Drive</translation>
     </message>
     <message>
         <source>Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fusion</translation>
     </message>
     <message>
         <source>Excluded Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers exclus</translation>
     </message>
     <message>
         <source>Open Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Vendane Ridod Client</translation>
     </message>
     <message>
         <source>The Vendane Ridod backup server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du serveur de sauvegarde Vendane Ridod n'est pas prise en charge.</translation>
     </message>
     <message>
         <source>The version information is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de version sont manquantes.</translation>
     </message>
     <message>
         <source>Protect the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger le lien</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Vendane Ridod Client automatiquement à l'ouverture de session</translation>
     </message>
     <message>
         <source>Locked file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier verrouillé</translation>
     </message>
     <message>
         <source>Almost done. Preparing the files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque terminé. Préparation des fichiers sur cet ordinateur.</translation>
     </message>
     <message>
         <source>This folder is inside a folder that another sync task already uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier se trouve dans un dossier déjà utilisé par une autre tâche de synchronisation.</translation>
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder aux heures de votre choix.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Vendane Ridod Client est trop ancien pour ce serveur. Veuillez le mettre à niveau.</translation>
     </message>
     <message>
         <source>Temporary file, not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier temporaire, non synchronisé</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements</translation>
     </message>
     <message>
         <source>This client version is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du client n'est plus prise en charge. Veuillez installer la dernière version.</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Please enter a port number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un numéro de port compris entre 1 et 65535.</translation>
     </message>
     <message>
         <source>Resume Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la synchronisation</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>Find NAS devices on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des appareils NAS sur votre réseau local</translation>
     </message>
     <message>
         <source>Always Keep on This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours conserver sur cet appareil</translation>
     </message>
     <message>
         <source>Download files only when you open them</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers uniquement lorsque vous les ouvrez</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace libre sur cet ordinateur est insuffisant pour ce dossier Vendane Ridod.</translation>
     </message>
     <message>
         <source>has been shared with advanced settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>a été partagé avec des paramètres avancés.</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant que l'Assistant d'installation installe [ProductName]. Cette opération peut prendre plusieurs minutes.</translation>
     </message>
     <message>
         <source>The connection is inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion est inactive.</translation>
     </message>
     <message>
         <source>All files in this folder will be downloaded. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de ce dossier seront téléchargés. Continuer ?</translation>
     </message>
     <message>
         <source>This NAS is not the one the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce NAS n'est pas celui avec lequel la tâche a été configurée.</translation>
     </message>
     <message>
         <source>Show desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notifications sur le bureau</translation>
     </message>
     <message>
         <source>Create a folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier dans votre dossier personnel</translation>
     </message>
     <message>
         <source>Unable to register the sync task with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer la tâche de synchronisation auprès du serveur.</translation>
     </message>
     <message>
         <source>This NAS is not the Vendane Ridod Server the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce NAS n'est pas le Vendane Ridod Server avec lequel la tâche a été configurée.</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Choose the folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier du serveur à synchroniser.</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <source>User home disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers personnels des utilisateurs désactivés</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n'autorise pas le sens de sauvegarde de ce dossier.</translation>
     </message>
     <message>
         <source>Sync direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de synchronisation</translation>
     </message>
     <message>
         <source>Turn on On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la synchronisation à la demande</translation>
     </message>
     <message>
         <source>The server's certificate has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur a expiré.</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>The sharing link is not available because the file service is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien de partage n'est pas disponible, car le service de fichiers est désactivé.</translation>
     </message>
     <message>
         <source>Choose folders to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les dossiers à synchroniser</translation>
     </message>
     <message>
         <source>Excluded files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers exclus :</translation>
     </message>
     <message>
         <source>The shared folder conflicts with an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier partagé est en conflit avec un dossier existant.</translation>
     </message>
     <message>
         <source>NAS overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d'ensemble du NAS</translation>
     </message>
     <message>
         <source>Apply to all subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous les sous-dossiers</translation>
     </message>
     <message>
         <source>Click to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour mettre à jour</translation>
     </message>
     <message>
         <source>The backup task could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de sauvegarde n'a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Choose a shared folder on the Vendane Ridod Server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier partagé de Vendane Ridod Server à synchroniser.</translation>
     </message>
     <message>
         <source>This folder is already used as a backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est déjà utilisé comme destination de sauvegarde.</translation>
     </message>
     <message>
         <source>Get Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir le lien</translation>
     </message>
     <message>
         <source>Choose a shared folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier partagé du serveur à synchroniser.</translation>
     </message>
     <message>
         <source>Sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de synchronisation</translation>
     </message>
     <message>
         <source>The backup server has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de sauvegarde a changé.</translation>
     </message>
     <message>
         <source>Enable sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le partage</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le lien</translation>
     </message>
     <message>
         <source>Enter the verification code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code de vérification :</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Do Not Sync This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas synchroniser ce dossier</translation>
     </message>
     <message>
         <source>The shared folder no longer exists on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier partagé n'existe plus sur le serveur.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copie en conflit de %2)</translation>
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres à portée de main</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation à la demande</translation>
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder aux heures planifiées.</translation>
     </message>
     <message>
         <source>Custom period</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée personnalisée</translation>
     </message>
     <message>
         <source>Sync the files that others share with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les fichiers que d'autres personnes partagent avec vous</translation>
     </message>
     <message>
         <source>My Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon Vendane Ridod</translation>
     </message>
     <message>
         <source>Your account cannot sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte ne peut pas synchroniser ce dossier.</translation>
     </message>
     <message>
         <source>[ProductName] has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ProductName] a été installé.</translation>
     </message>
     <message>
         <source>The client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client est prêt à l'emploi.</translation>
     </message>
     <message>
         <source>You have chosen to remove the program from your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer le programme de votre système.</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire</translation>
     </message>
     <message>
         <source>End-User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence utilisateur final</translation>
     </message>
     <message>
         <source>Synced on all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé sur tous vos appareils</translation>
     </message>
     <message>
         <source>Server destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination sur le serveur</translation>
     </message>
     <message>
         <source>People you share with always see the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les personnes avec qui vous partagez voient toujours la dernière version.</translation>
     </message>
     <message>
         <source>Team folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d'équipe</translation>
     </message>
     <message>
         <source>%1 shared a presentation with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a partagé une présentation avec vous.</translation>
     </message>
     <message>
         <source>%1 requested access to a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à un document.</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The local folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier local n'a pas pu être créé.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun proxy</translation>
     </message>
     <message>
         <source>The client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client n'a pas pu être mis à niveau. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Enter the address of your server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l'adresse de votre serveur et les informations de votre compte.</translation>
     </message>
     <message>
         <source>Sync notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications de synchronisation</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de dossiers personnels des utilisateurs est désactivé sur le serveur.</translation>
     </message>
     <message>
         <source>Tutorial, page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel, page 2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de %1</translation>
     </message>
     <message>
         <source>requested access to the template</source>
-        <translation type="unfinished"></translation>
+        <translation>a demandé l'accès au modèle</translation>
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez des fichiers dans votre dossier de synchronisation : ils sont copiés sur le serveur et sur vos autres appareils.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>Not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification.</translation>
     </message>
     <message>
         <source>Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu seul</translation>
     </message>
     <message>
         <source>Restrict access</source>
-        <translation type="unfinished"></translation>
+        <translation>Restreindre l'accès</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement...</translation>
     </message>
     <message>
         <source>Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais Zelnix</translation>
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé : exclu par un filtre</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>Double-click to edit the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour modifier la règle.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace libre sur cet ordinateur est insuffisant pour Vendane Ridod.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Client est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a commenté un fichier.</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des téléchargements</translation>
     </message>
     <message>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la connexion...</translation>
     </message>
     <message>
         <source>Almost done. The server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque terminé. Le serveur prépare vos fichiers.</translation>
     </message>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier</translation>
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de Vendane Ridod non prise en charge</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation de sauvegarde refusée</translation>
     </message>
     <message>
         <source>mentioned you in</source>
-        <translation type="unfinished"></translation>
+        <translation>vous a mentionné dans</translation>
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci</translation>
     </message>
     <message>
         <source>No access</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun accès</translation>
     </message>
     <message>
         <source>Scheduled backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde planifiée</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>[ProductName] has no independently selectable features.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ProductName] ne comporte aucune fonctionnalité sélectionnable séparément.</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier parent</translation>
     </message>
     <message>
         <source>shared</source>
-        <translation type="unfinished"></translation>
+        <translation>a partagé</translation>
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder maintenant</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une icône sur les fichiers non synchronisés</translation>
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers mis à jour</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des fichiers...</translation>
     </message>
     <message>
         <source>Sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de partage</translation>
     </message>
     <message>
         <source>Show sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'état de la synchronisation</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Choose a folder on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier sur cet ordinateur</translation>
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la sauvegarde</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue. Cet assistant vous aide à vous connecter à votre serveur et à configurer votre première tâche de synchronisation.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications suivantes doivent être fermées avant de poursuivre l'installation :</translation>
     </message>
     <message>
         <source>Web portal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail web :</translation>
     </message>
     <message>
         <source>Show the sync folder in the file manager's side panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier de synchronisation dans le volet latéral du gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne disposant du lien</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de partage avancé n'ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur n'est pas valide.</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Installer pour commencer l'installation de [ProductName]. Cliquez sur Précédent pour vérifier ou modifier vos paramètres d'installation. Cliquez sur Annuler pour quitter l'assistant.</translation>
     </message>
     <message>
         <source>Change the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de synchronisation</translation>
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de synchronisation</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assistant d'installation de [ProductName] s'est terminé prématurément en raison d'une erreur. Votre système n'a pas été modifié. Pour installer ce programme ultérieurement, veuillez relancer l'installation.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de modifications...</translation>
     </message>
     <message>
         <source>Shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier partagé</translation>
     </message>
     <message>
         <source>Sharing permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation de partage</translation>
     </message>
     <message>
         <source>Available from</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible à partir du</translation>
     </message>
     <message>
         <source>Start backing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la sauvegarde</translation>
     </message>
     <message>
         <source>requested access to</source>
-        <translation type="unfinished"></translation>
+        <translation>a demandé l'accès à</translation>
     </message>
     <message>
         <source>You do not have permission to access this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas l'autorisation d'accéder à ce dossier partagé.</translation>
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut afficher et commenter les fichiers via l'application.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés sur %2</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Pause Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la synchronisation</translation>
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce serveur exécute un autre produit et ne peut pas être utilisé avec Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation est suspendue.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a échoué.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Record detailed logs to help technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer des journaux détaillés pour aider le support technique.</translation>
     </message>
     <message>
         <source>Tutorial, page 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel, page 4</translation>
     </message>
     <message>
         <source>The environment is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'environnement est prêt.</translation>
     </message>
     <message>
         <source>There is not enough free space on the backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace libre sur la destination de sauvegarde est insuffisant.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it in the web portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a expiré. Veuillez le modifier dans le portail web.</translation>
     </message>
     <message>
         <source>A folder with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier portant ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en cours</translation>
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les modifications dès qu'elles se produisent.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser un dossier</translation>
     </message>
     <message>
         <source>On-demand Sync cannot be used in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation à la demande ne peut pas être utilisée dans ce dossier.</translation>
     </message>
     <message>
         <source>%1 requested access to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé l'accès à %2.</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installer</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est pas disponible, car il n'y a aucune connexion au serveur.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardez les dossiers de cet ordinateur sur votre serveur.</translation>
     </message>
     <message>
         <source>Source folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source introuvable</translation>
     </message>
     <message>
         <source>Not backed up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore sauvegardé</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Week-ends</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d'utilisation</translation>
     </message>
     <message>
         <source>Choose Folders to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les dossiers à synchroniser</translation>
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'êtes pas administrateur.\nLe client sera installé uniquement pour votre compte. Continuer ?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les icônes d'état de synchronisation sur les fichiers et les dossiers</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer uniquement les modifications vers Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de fichiers désactivé</translation>
     </message>
 </context>
 </TS>
