@@ -1,5 +1,5 @@
-// Runs the upgrade decision and the upgrade once, as the launcher's worker does, for a home
-// folder and a resource root given on the command line: upgrade-driver HOME ROOT.
+// Runs the service once as the launcher's worker does (decision, upgrade, clean-up, client start)
+// for a home folder and a resource root given on the command line: upgrade-driver HOME ROOT.
 // Logs to HOME/driver.log with the levels of ROOT/log/launcher.debug.
 // Exit code: 0 upgraded, 1 the upgrade failed, 2 no upgrade needed, 64 bad usage.
 #include "LinuxService.h"
@@ -20,7 +20,10 @@ int main(int argc, char** argv)
 
     LinuxService service;
     service.PreUpgrade();
-    if (!service.IsNeedUpgrade())
-        return 2;
-    return service.HandlePackageUpgrade() == 0 ? 0 : 1;
+    int result = 2;
+    if (service.IsNeedUpgrade())
+        result = service.HandlePackageUpgrade() == 0 ? 0 : 1;
+    service.RemoveAgedFolders();
+    service.PostUpgrade();
+    return result;
 }
