@@ -1,6 +1,7 @@
 #define LOG_MODULE "log-test"
 
 #include "Logger.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -223,6 +228,51 @@ TEST_F(LoggerTest, OversizedFileRotatesAfterTheFirstMessage)
     LOG_ERROR("big", "one");
     EXPECT_TRUE(read(live).isEmpty());
     EXPECT_TRUE(read(live + "_0").endsWith("one\n"));
+}
+
+// A rotation that cannot rename (the log deleted meanwhile, or a folder that became read-only)
+// goes on appending at the log path: no later line is lost.
+TEST_F(LoggerTest, FailedRotationKeepsWriting)
+{
+    const std::string live = path("launcher.log");
+    std::ofstream(live) << std::string(Logger::ROTATE_SIZE + 100, 'x');
+    ASSERT_EQ(0, openLog());
+    ASSERT_EQ(0, std::remove(live.c_str())); // deleted while the run logs
+    LOG_ERROR("big", "crosses the size");
+    LOG_ERROR("big", "after the failed rotation");
+    const QByteArray text = read(live);
+    EXPECT_TRUE(text.contains("log rotation failed")) << text.constData();
+    EXPECT_TRUE(text.endsWith("after the failed rotation\n")) << text.constData();
+}
+
+TEST_F(LoggerTest, FailedRotationInAReadOnlyFolderKeepsWriting)
+{
+    const std::string folder = path("ro");
+    const std::string live = folder + "/launcher.log";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::ofstream(live) << std::string(Logger::ROTATE_SIZE + 100, 'x');
+    if (::geteuid() == 0) { // the unprivileged user owns the log, only its folder is read-only
+        ASSERT_EQ(0, ::chown(folder.c_str(), 65534, 65534));
+        ASSERT_EQ(0, ::chown(live.c_str(), 65534, 65534));
+        ASSERT_EQ(0, ::chmod(dir.path().toUtf8().constData(), 0755));
+    }
+    ASSERT_EQ(0, ::chmod(folder.c_str(), 0555));
+    const int result = runUnprivileged([&live] {
+        if (Logger::Initialize(Logger::TYPE_FILE, live, "", 50, Logger::SCOPE_THREAD) != 0)
+            return 1;
+        LOG_ERROR("big", "crosses the size");
+        LOG_ERROR("big", "after the failed rotation");
+        return 0;
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (result == kCannotDrop)
+        GTEST_SKIP() << "cannot run as uid 65534 here";
+    ASSERT_EQ(0, result);
+    const QByteArray text = read(live);
+    EXPECT_TRUE(text.contains("crosses the size\n"));
+    EXPECT_TRUE(text.contains("log rotation failed"));
+    EXPECT_TRUE(text.endsWith("after the failed rotation\n")) << text.right(200).constData();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(live + "_0")));
 }
 
 TEST_F(LoggerTest, ThreadsAcrossRotationLoseAndInterleaveNothing)
