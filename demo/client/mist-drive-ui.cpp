@@ -26,6 +26,17 @@ QString pidFilePath()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../ui.pid");
 }
 
+// Another client may have started since and written its own id; its pid file is not ours to remove.
+void removePidFileIfOurs(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) &&
+        file.readAll().trimmed() == "pid=" + QByteArray::number(static_cast<qint64>(::getpid()))) {
+        file.close();
+        QFile::remove(path);
+    }
+}
+
 bool writePidFile(const QString& path)
 {
     QSaveFile file(path); // written whole or not at all
@@ -62,7 +73,7 @@ int main(int argc, char** argv)
         poll.stop();
         window.setText("Vendane Ridod Client (demo)\nsaving its state and stopping...");
         QTimer::singleShot(shutdownMs, [&] {
-            QFile::remove(pidFile);
+            removePidFileIfOurs(pidFile);
             app.quit();
         });
     });

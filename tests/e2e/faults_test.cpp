@@ -1,0 +1,306 @@
+// The whole launcher where its surroundings are wrong: lock files that a crash or another user
+// left, a home folder of another user, no usable display, and the real demo client started twice.
+#include "LauncherTree.h"
+#include "QtSingleApplication.h"
+#include "XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+bool chownTree(const QString& path, uid_t uid)
+{
+    bool ok = ::chown(QFile::encodeName(path).constData(), uid, uid) == 0;
+    for (QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        ok &= ::lchown(QFile::encodeName(it.next()).constData(), uid, uid) == 0;
+    return ok;
+}
+
+class Faults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tree.isValid());
+        ASSERT_TRUE(tree.setLevels("launcher_debug=7\nservice_debug=7\n"));
+    }
+
+    // A per-user copy as new as the shipped one, so that a run has nothing to upgrade.
+    bool installCurrentCopy() const
+    {
+        const QString app = tree.userFolder() + "/VendaneRidod.app";
+        return tree.writeFile(app + "/INFO", LauncherTree::versionFile(421)) &&
+               tree.writeFile(app + "/bin/mist-drive-ui", "client") &&
+               tree.writeFile(app + "/package/start-stop", "#!/bin/sh\n") &&
+               QFile::setPermissions(app + "/package/start-stop", QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    QString lockName() const { return QtSingleApplication::lockFileName(tree.program()); }
+
+    LauncherTree tree;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The instance lock: what a crash or another user leaves never blocks the launcher, and a lock
+// that cannot be taken is an error of its own, not "already running".
+
+struct LockCase {
+    const char* name;
+    QByteArray content;    // of a lock file left in the runtime folder; nullptr: none
+    bool foreignFile;      // that file belongs to uid 65534 (root only)
+    enum Runtime { Private, Unset, OtherUsers, Unwritable } runtime;
+    bool error;            // an ERROR line says why the lock could not be taken there
+    bool lockInUserFolder; // the lock ends up in the per-user folder
+};
+
+std::ostream& operator<<(std::ostream& out, const LockCase& c)
+{
+    return out << c.name;
+}
+
+const LockCase kLockCases[] = {
+    {"empty_file", QByteArray(""), false, LockCase::Private, false, false},
+    {"garbled_file", QByteArray("\xff\xfe garbage \x01\x02", 14), false, LockCase::Private, false, false},
+    {"dead_pid", QByteArray("999999\nvendane-ridod-launcher\nhost\n"), false, LockCase::Private, false, false},
+    {"file_of_another_user", QByteArray("1\n"), true, LockCase::Private, true, true},
+    {"no_runtime_folder", QByteArray(), false, LockCase::Unset, false, true},
+    {"runtime_folder_of_another_user", QByteArray(), false, LockCase::OtherUsers, true, true},
+    {"unwritable_runtime_folder", QByteArray(), false, LockCase::Unwritable, true, true},
+};
+
+class LockFaults : public Faults, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockFaults, NeverBlockTheLauncher)
+{
+    const LockCase& c = GetParam();
+    ASSERT_TRUE(installCurrentCopy());
+    const bool root = ::geteuid() == 0;
+    if (c.foreignFile && !root)
+        GTEST_SKIP() << "only root can leave a file of another user";
+    QProcessEnvironment env = tree.environment();
+    LauncherTree::Options options;
+    QString runtime = tree.runtimeFolder();
+    switch (c.runtime) {
+    case LockCase::Private:
+        break;
+    case LockCase::Unset:
+        env.remove("XDG_RUNTIME_DIR");
+        break;
+    case LockCase::OtherUsers: // as after su: the runtime folder of the user one came from
+        if (!root)
+            GTEST_SKIP() << "only root can make a folder of another user";
+        ASSERT_EQ(0, ::chown(QFile::encodeName(runtime).constData(), 65534, 65534));
+        break;
+    case LockCase::Unwritable: // the user's own private folder, but read-only: run unprivileged
+        runtime = tree.runtimeFolder() + "-ro";
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        if (root) {
+            ASSERT_TRUE(chownTree(runtime, 65534) && chownTree(tree.home(), 65534));
+        }
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(runtime).constData(), 0500));
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        options.user = LauncherTree::User::Unprivileged;
+        break;
+    }
+    if (!c.content.isNull()) {
+        const QString lock = runtime + "/" + lockName();
+        ASSERT_TRUE(tree.writeFile(lock, c.content));
+        if (c.foreignFile) {
+            ASSERT_EQ(0, ::chown(QFile::encodeName(lock).constData(), 65534, 65534));
+        }
+    }
+
+    const LauncherTree::Run run = tree.run(env, options);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(0, run.exitCode) << run.err.constData();
+    const QByteArray log = tree.log();
+    EXPECT_FALSE(log.contains("app has already launched")) << log.constData();
+    EXPECT_TRUE(log.contains("launcher(") && log.contains("running")) << log.constData();
+    EXPECT_EQ(c.error, log.contains("[ERROR] main(") && log.contains("instance lock: ")) << log.constData();
+    // Named after the user who ran it.
+    EXPECT_EQ(c.lockInUserFolder, !QDir(tree.userFolder()).entryList({"vendane-ridod-launcher-*.lock"}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockFaults, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Refusals: the launcher cannot do its job here, says why, changes nothing and exits with 1.
+
+// sudo keeping HOME, or an administrator trying the launcher: root must not leave files in a
+// user's home that the user's own client can no longer replace.
+TEST_F(Faults, RootWithAnotherUsersHomeWritesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to own nothing of the home folder";
+    ASSERT_EQ(0, ::chown(QFile::encodeName(tree.home()).constData(), 65534, 65534));
+    const LauncherTree::Run run = tree.run();
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(run.err.contains("belongs to uid 65534")) << run.err.constData();
+    EXPECT_EQ(QStringList(), QDir(tree.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+struct DisplayCase {
+    const char* name;
+    const char* platform;   // QT_QPA_PLATFORM; nullptr: unset
+    const char* display;    // DISPLAY; nullptr: unset, "xvfb": a live display
+    bool wayland;           // WAYLAND_DISPLAY set
+    int exitCode;
+    const char* why;        // on stderr and in the log, when the run is refused
+};
+
+std::ostream& operator<<(std::ostream& out, const DisplayCase& c)
+{
+    return out << c.name;
+}
+
+const DisplayCase kDisplayCases[] = {
+    {"no_display", nullptr, nullptr, false, 1, "no display (DISPLAY is not set)"},
+    {"dead_display", "xcb", ":4711", false, 1, "cannot connect to the X11 display ':4711'"},
+    {"wayland_only", "wayland", nullptr, true, 1, "no X11 display on this Wayland session"},
+    {"wayland_with_x11", "wayland", "xvfb", true, 0, nullptr},
+    {"x11", nullptr, "xvfb", false, 0, nullptr},
+};
+
+class DisplayFaults : public Faults, public ::testing::WithParamInterface<DisplayCase> {
+protected:
+    static void SetUpTestSuite() { xvfb = std::make_unique<XvfbDisplay>(); }
+    static void TearDownTestSuite() { xvfb.reset(); }
+    static std::unique_ptr<XvfbDisplay> xvfb;
+};
+
+std::unique_ptr<XvfbDisplay> DisplayFaults::xvfb;
+
+TEST_P(DisplayFaults, AreToldApartFromWorkingOnes)
+{
+    const DisplayCase& c = GetParam();
+    ASSERT_TRUE(xvfb->isValid()) << "Xvfb did not start";
+    ASSERT_TRUE(installCurrentCopy());
+    QProcessEnvironment env = tree.environment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    if (c.platform)
+        env.insert("QT_QPA_PLATFORM", c.platform);
+    if (c.display)
+        env.insert("DISPLAY", qstrcmp(c.display, "xvfb") == 0 ? xvfb->name() : QString(c.display));
+    if (c.wayland)
+        env.insert("WAYLAND_DISPLAY", "wayland-0");
+
+    const LauncherTree::Run run = tree.run(env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(c.exitCode, run.exitCode) << run.err.constData();
+    const QByteArray log = tree.log();
+    if (c.why) {
+        EXPECT_TRUE(run.err.contains(c.why)) << run.err.constData();
+        EXPECT_EQ(1, run.err.count('\n')) << "one line: " << run.err.constData();
+        EXPECT_TRUE(log.contains(QByteArray("[ERROR] main(")) && log.contains(c.why)) << log.constData();
+        EXPECT_FALSE(log.contains("running"));
+        EXPECT_EQ((QStringList{"VendaneRidod.app", "log"}),
+                  QDir(tree.userFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name));
+    } else {
+        EXPECT_TRUE(log.contains("done")) << log.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayFaults, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The demo client and its start script, as the package ships them.
+
+// The processes whose program file lies below folder.
+QList<int> processesBelow(const QString& folder)
+{
+    QList<int> found;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (number && QFileInfo("/proc/" + entry + "/exe").canonicalFilePath().startsWith(folder + "/"))
+            found << pid;
+    }
+    return found;
+}
+
+class DemoClient : public Faults {
+protected:
+    void SetUp() override
+    {
+        Faults::SetUp();
+        const QString package = tree.root() + "/package/misthaven";
+        ASSERT_TRUE(QDir().mkpath(package + "/bin") && QDir().mkpath(package + "/package"));
+        ASSERT_TRUE(QFile::copy(VR_DEMO_CLIENT, package + "/bin/mist-drive-ui"));
+        ASSERT_TRUE(QFile::copy(VR_DEMO_START_SCRIPT, package + "/package/start-stop"));
+        ASSERT_TRUE(tree.writeFile(package + "/INFO", LauncherTree::versionFile(421)));
+        env = tree.environment();
+        env.insert("MIST_SHUTDOWN_MS", "0");
+        folder = QFileInfo(tree.userFolder()).canonicalFilePath();
+    }
+
+    void TearDown() override
+    {
+        for (int pid : processesBelow(QFileInfo(tree.userFolder()).canonicalFilePath()))
+            ::kill(pid, SIGKILL);
+    }
+
+    QByteArray pidFile() const
+    {
+        QFile file(tree.userFolder() + "/ui.pid");
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    }
+
+    QProcessEnvironment env;
+    QString folder;
+};
+
+TEST_F(DemoClient, TwoLaunchersInARowLeaveOneClient)
+{
+    ASSERT_EQ(0, tree.run(env).exitCode);
+    folder = QFileInfo(tree.userFolder()).canonicalFilePath();
+    const QList<int> first = processesBelow(folder);
+    ASSERT_EQ(1, first.size());
+    ASSERT_EQ(0, tree.run(env).exitCode); // what the menu entry does after login
+
+    EXPECT_EQ(first, processesBelow(folder));
+    EXPECT_EQ("pid=" + QByteArray::number(first.value(0)), pidFile());
+}
+
+// A client whose pid file another client has taken over leaves that file alone when it exits.
+TEST_F(DemoClient, ExitingClientRemovesOnlyItsOwnPidFile)
+{
+    ASSERT_EQ(0, tree.run(env).exitCode);
+    folder = QFileInfo(tree.userFolder()).canonicalFilePath();
+    const QList<int> clients = processesBelow(folder);
+    ASSERT_EQ(1, clients.size());
+    ASSERT_TRUE(tree.writeFile(tree.userFolder() + "/ui.pid", "pid=" + QByteArray::number(::getpid()) + "\n"));
+
+    ::kill(clients.value(0), SIGTERM);
+    for (int i = 0; i < 100 && !processesBelow(folder).isEmpty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(processesBelow(folder).isEmpty()) << "the client did not stop";
+    EXPECT_EQ("pid=" + QByteArray::number(::getpid()), pidFile());
+
+    // Its own pid file it does remove.
+    ASSERT_EQ(0, tree.run(env).exitCode);
+    const QList<int> next = processesBelow(folder);
+    ASSERT_EQ(1, next.size());
+    ::kill(next.value(0), SIGTERM);
+    for (int i = 0; i < 100 && !pidFile().isEmpty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(QByteArray(), pidFile());
+}
+
+} // namespace
