@@ -5,183 +5,183 @@
     <name>global</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizador e comentador</translation>
     </message>
     <message>
         <source>Search by file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar por nome de arquivo</translation>
     </message>
     <message>
         <source>Maximum file size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho máximo do arquivo:</translation>
     </message>
     <message>
         <source>Choose the type of task to create</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o tipo de tarefa a criar</translation>
     </message>
     <message>
         <source>Unable to get the link to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o link deste arquivo.</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado</translation>
     </message>
     <message>
         <source>The file or folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ou a pasta não existe.</translation>
     </message>
     <message>
         <source>The backup was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup foi cancelado.</translation>
     </message>
     <message>
         <source>Taking a snapshot of the source folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando um instantâneo das pastas de origem...</translation>
     </message>
     <message>
         <source>This folder is being indexed. Its contents will appear when indexing is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta está sendo indexada. O conteúdo aparecerá quando a indexação for concluída.</translation>
     </message>
     <message>
         <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>As pastas que você desmarcar serão removidas deste computador. Elas permanecem no servidor.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB will not be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos maiores que %1 MB não serão sincronizados.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
     </message>
     <message>
         <source>You are not allowed to use the backup service on this server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para usar o serviço de backup neste servidor. Entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirar após um número de acessos</translation>
     </message>
     <message>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem tiver o link não poderá mais abrir o arquivo.</translation>
     </message>
     <message>
         <source>Free up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar espaço</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Files that match these rules are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que correspondem a estas regras não são sincronizados.</translation>
     </message>
     <message>
         <source>Create a Vendane Ridod folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pasta Vendane Ridod na sua pasta pessoal</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Remover para remover o [ProductName] do seu computador.</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer</translation>
     </message>
     <message>
         <source>Preparing the environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o ambiente...</translation>
     </message>
     <message>
         <source>Sync your home folder on the server with a folder on this computer, using the recommended settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza sua pasta pessoal no servidor com uma pasta deste computador, usando as configurações recomendadas.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>The Setup Wizard allows you to change the way [ProductName] features are installed on your computer or to remove it from your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação permite alterar a forma como os recursos do [ProductName] são instalados no seu computador ou removê-lo do computador. Clique em Avançar para continuar ou em Cancelar para sair do Assistente de Instalação.</translation>
     </message>
     <message>
         <source>The Setup Wizard will install [ProductName] on your computer. Click Next to continue or Cancel to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação instalará o [ProductName] no seu computador. Clique em Avançar para continuar ou em Cancelar para sair do Assistente de Instalação.</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação do [ProductName] foi encerrado prematuramente</translation>
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar os backups perdidos quando o computador for iniciado</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique as configurações abaixo antes de concluir.</translation>
     </message>
     <message>
         <source>Syncing files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando arquivos...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>List of earlier versions of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de versões anteriores deste arquivo</translation>
     </message>
     <message>
         <source>Delete this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta versão</translation>
     </message>
     <message>
         <source>The setup key has already been used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave de configuração já foi usada neste computador.</translation>
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus arquivos agora são mantidos sincronizados.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação do [ProductName]</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reparar</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação do [ProductName] foi interrompido</translation>
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar links compartilhados</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja desvincular esta conexão? A sincronização será interrompida e os arquivos que já estão neste computador permanecerão onde estão.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do Vendane Ridod Client não é compatível com o servidor. Atualize para a versão mais recente.</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
@@ -189,59 +189,59 @@
     </message>
     <message>
         <source>The file service is disabled on the server. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de arquivos está desativado no servidor. Entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup de pastas deste computador no servidor. As alterações feitas no servidor não são copiadas de volta.</translation>
     </message>
     <message>
         <source>Do not sync files larger than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizar arquivos maiores que:</translation>
     </message>
     <message>
         <source>Your storage quota on the server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua cota de armazenamento no servidor está cheia.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que sincronizar</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu computador agora está pareado com o servidor. Clique em Concluir para começar a sincronizar.</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local:</translation>
     </message>
     <message>
         <source>Unable to create the sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a tarefa de sincronização.</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP</translation>
     </message>
     <message>
         <source>Loading shared items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando itens compartilhados...</translation>
     </message>
     <message>
         <source>Two-way sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização bidirecional</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Vendane Ridod Client could not be upgraded. Please try again later.</source>
@@ -249,1595 +249,1595 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de sincronização não permitida</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a valid time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um horário válido.</translation>
     </message>
     <message>
         <source>Show the Vendane Ridod tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o tutorial do Vendane Ridod na inicialização</translation>
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu &amp;aceito os termos do Contrato de Licença</translation>
     </message>
     <message>
         <source>Expire on</source>
-        <translation type="unfinished"></translation>
+        <translation>Expira em</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
     <message>
         <source>This field can contain at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo pode conter no máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>Server information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do servidor</translation>
     </message>
     <message>
         <source>smaller than</source>
-        <translation type="unfinished"></translation>
+        <translation>menor que</translation>
     </message>
     <message>
         <source>Some files that need to be updated are currently in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos que precisam ser atualizados estão em uso.</translation>
     </message>
     <message>
         <source>Lets you change the way features are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite alterar a forma como os recursos são instalados.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente neste computador.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Resume syncing these folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a sincronização destas pastas</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <source>Choose files to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os arquivos a sincronizar</translation>
     </message>
     <message>
         <source>You do not have permission to write to this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para gravar nesta pasta compartilhada.</translation>
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir agendamento de backup</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do cliente não é compatível com o servidor.</translation>
     </message>
     <message>
         <source>Please enter the proxy server address and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira o endereço e a porta do servidor proxy.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é usada por outra tarefa de sincronização.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <source>Renamed on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeado no servidor</translation>
     </message>
     <message>
         <source>Files you put in your sync folder appear on the server and on your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que você colocar na pasta de sincronização aparecem no servidor e nos seus outros computadores.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source>Choose Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outra</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mês</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Server</translation>
     </message>
     <message>
         <source>Recent activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade recente</translation>
     </message>
     <message>
         <source>Refresh the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o log de sincronização</translation>
     </message>
     <message>
         <source>Not synced: no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado: sem permissão</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o certificado do servidor; por isso, não é possível checar esta pasta.</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>The client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente já está em execução.</translation>
     </message>
     <message>
         <source>Share your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe seus arquivos</translation>
     </message>
     <message>
         <source>Almost done. Vendane Ridod Server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto. O Vendane Ridod Server está preparando seus arquivos.</translation>
     </message>
     <message>
         <source>Your client version is too old for this server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do seu cliente é antiga demais para este servidor. Atualize o cliente.</translation>
     </message>
     <message>
         <source>The server package version is not supported. Please update the package on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do pacote do servidor não é compatível. Atualize o pacote no servidor.</translation>
     </message>
     <message>
         <source>Sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronização</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação está pronto para iniciar a instalação</translation>
     </message>
     <message>
         <source>Filter the sync log</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar o log de sincronização</translation>
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 significa sem limite de tamanho.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Connecting to the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao servidor...</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emover</translation>
     </message>
     <message>
         <source>Application permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do aplicativo</translation>
     </message>
     <message>
         <source>The web portal could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o portal da web.</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar as configurações de proxy do sistema</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Sync to this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar com este computador:</translation>
     </message>
     <message>
         <source>Backup destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino do backup</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Filter rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de filtro</translation>
     </message>
     <message>
         <source>%1 shared "%2" with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou “%2” com você.</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia em conflito de %2 no Vendane Ridod)</translation>
     </message>
     <message>
         <source>The storage quota on the backup server is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cota de armazenamento do servidor de backup está cheia.</translation>
     </message>
     <message>
         <source>Open the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o portal da web</translation>
     </message>
     <message>
         <source>A system error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro do sistema ao verificar esta pasta.</translation>
     </message>
     <message>
         <source>Updated 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo atualizado</translation>
     </message>
     <message>
         <source>Open the Vendane Ridod web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o portal da web do Vendane Ridod</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Função</translation>
     </message>
     <message>
         <source>This field cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo não pode ficar vazio.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa com o link pode ver e comentar.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alterar</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens compartilhados</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover link</translation>
     </message>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o tour</translation>
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Assistente de Instalação do [ProductName]</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Changes are backed up as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup das alterações é feito assim que elas ocorrem.</translation>
     </message>
     <message>
         <source>This folder is already the source of a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é a origem de uma tarefa de backup.</translation>
     </message>
     <message>
         <source>The connection is unstable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão está instável.</translation>
     </message>
     <message>
         <source>Shutting down the computer after a backup needs administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o computador após um backup requer direitos de administrador.</translation>
     </message>
     <message>
         <source>Please select at least one day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos um dia da semana.</translation>
     </message>
     <message>
         <source>Choose the folder on this computer to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta deste computador a ser sincronizada.</translation>
     </message>
     <message>
         <source>An error occurred. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro. Tente novamente.</translation>
     </message>
     <message>
         <source>Keep both and rename the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os dois e renomear o arquivo local</translation>
     </message>
     <message>
         <source>Create Sync Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar tarefa de sincronização</translation>
     </message>
     <message>
         <source>Connect through Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar pela retransmissão Zelnix</translation>
     </message>
     <message>
         <source>When the backup is done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o backup terminar:</translation>
     </message>
     <message>
         <source>Connect to another NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar a outro NAS</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar</translation>
     </message>
     <message>
         <source>Please update the package on the server to use selective sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualize o pacote no servidor para usar a sincronização seletiva.</translation>
     </message>
     <message>
         <source>The server does not support this version of Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não oferece suporte a esta versão do Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>The backup server's package version is too old. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do pacote do servidor de backup é antiga demais. Atualize o pacote.</translation>
     </message>
     <message>
         <source>Sync the files shared with you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar os arquivos compartilhados com você?</translation>
     </message>
     <message>
         <source>The files in this folder will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos desta pasta serão mesclados com os arquivos do servidor.</translation>
     </message>
     <message>
         <source>Selective Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização seletiva</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Stop downloading this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o download desta versão</translation>
     </message>
     <message>
         <source>You do not have permission to open this item, or it has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para abrir este item, ou ele foi excluído.</translation>
     </message>
     <message>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiração</translation>
     </message>
     <message>
         <source>Link permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão do link</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel [ProductName] installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja cancelar a instalação do [ProductName]?</translation>
     </message>
     <message>
         <source>This folder is already the source of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é a origem de uma tarefa de backup do Vendane Ridod.</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador</translation>
     </message>
     <message>
         <source>The shared folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada não está montada.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Reparar para reparar a instalação do [ProductName]. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Click Repair to repair the installation of [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Reparar para reparar a instalação do [ProductName].</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Show removed items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar itens removidos</translation>
     </message>
     <message>
         <source>The backup server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de backup não oferece suporte a esta versão do cliente.</translation>
     </message>
     <message>
         <source>Shared folder quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota da pasta compartilhada cheia</translation>
     </message>
     <message>
         <source>Browse Previous Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver versões anteriores</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta não encontrada</translation>
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup somente quando você o iniciar.</translation>
     </message>
     <message>
         <source>larger than</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que</translation>
     </message>
     <message>
         <source>Set expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir expiração</translation>
     </message>
     <message>
         <source>Finishing the setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluindo a configuração...</translation>
     </message>
     <message>
         <source>Sync a folder on the server with a folder on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza uma pasta do servidor com uma pasta deste computador.</translation>
     </message>
     <message>
         <source>Sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de sincronização</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha</translation>
     </message>
     <message>
         <source>Your files, on every device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus arquivos, em todos os dispositivos.</translation>
     </message>
     <message>
         <source>Change, repair or remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar, reparar ou remover o [ProductName]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>This computer is already connected to this NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador já está conectado a este NAS.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Restrito</translation>
     </message>
     <message>
         <source>Settings changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações alteradas</translation>
     </message>
     <message>
         <source>The shared folder used as the backup destination is not mounted on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada usada como destino do backup não está montada no servidor.</translation>
     </message>
     <message>
         <source>Tutorial, page 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 3</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <source>Files that change on one computer are updated everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos alterados em um computador são atualizados em todos os lugares.</translation>
     </message>
     <message>
         <source>Select the folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta a sincronizar.</translation>
     </message>
     <message>
         <source>The file was changed in two places at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi alterado em dois lugares ao mesmo tempo.</translation>
     </message>
     <message>
         <source>%1 shared a file with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou um arquivo com você.</translation>
     </message>
     <message>
         <source>Automatic setup failed. Please set up the connection yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração automática falhou. Configure a conexão manualmente.</translation>
     </message>
     <message>
         <source>Manual backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup manual</translation>
     </message>
     <message>
         <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Vendane Ridod Client. Este assistente ajuda você a se conectar ao servidor e a configurar sua primeira tarefa de sincronização.</translation>
     </message>
     <message>
         <source>Select the operation you wish to perform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a operação que deseja executar.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>There is no valid folder to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pasta válida para sincronizar.</translation>
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu &amp;não aceito os termos do Contrato de Licença</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup continuará no dia seguinte.</translation>
     </message>
     <message>
         <source>Sync task for the files shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa de sincronização dos arquivos compartilhados com você</translation>
     </message>
     <message>
         <source>%1 shared a document with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou um documento com você.</translation>
     </message>
     <message>
         <source>Please enter a user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um nome de usuário.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar agora</translation>
     </message>
     <message>
         <source>Back up folders from this computer to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup de pastas deste computador no servidor.</translation>
     </message>
     <message>
         <source>Mentioned you</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencionou você</translation>
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do MistHaven já está instalada.\nDeseja reinstalá-la?</translation>
     </message>
     <message>
         <source>Close the tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o tutorial</translation>
     </message>
     <message>
         <source>Show Vendane Ridod in the file manager's context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Vendane Ridod no menu de contexto do gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Keep the server's version and replace the local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a versão do servidor e substituir o arquivo local</translation>
     </message>
     <message>
         <source>Always keep on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre manter neste dispositivo</translation>
     </message>
     <message>
         <source>One-way upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload unidirecional</translation>
     </message>
     <message>
         <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com a sincronização sob demanda, os arquivos aparecem neste computador, mas só são baixados quando você os abre.</translation>
     </message>
     <message>
         <source>Can view files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ver arquivos pelo aplicativo.</translation>
     </message>
     <message>
         <source>You can only view the files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você só pode ver os arquivos desta pasta.</translation>
     </message>
     <message>
         <source>Unable to get the sharing information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter as informações de compartilhamento.</translation>
     </message>
     <message>
         <source>Copy Sharing Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link de compartilhamento</translation>
     </message>
     <message>
         <source>%1 requested access to a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a uma pasta.</translation>
     </message>
     <message>
         <source>Some fields are not valid. Please check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns campos não são válidos. Verifique-os.</translation>
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a um modelo de documento.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro de SSL.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>The Setup Wizard is ready to begin the repair of [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação está pronto para iniciar o reparo do [ProductName]</translation>
     </message>
     <message>
         <source>Unable to load the sync tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar as tarefas de sincronização.</translation>
     </message>
     <message>
         <source>Custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo personalizado</translation>
     </message>
     <message>
         <source>Use * and ? as wildcards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use * e ? como curingas.</translation>
     </message>
     <message>
         <source>Unable to update the backup schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o agendamento de backup.</translation>
     </message>
     <message>
         <source>The shared folder has reached its quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada atingiu o limite da cota.</translation>
     </message>
     <message>
         <source>Use black-and-white icons in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa ícones em preto e branco na área de notificação.</translation>
     </message>
     <message>
         <source>Not synced: excluded by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado: ignorado pelo sistema</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>All files are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos estão atualizados.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this sync task? The files on this computer are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover esta tarefa de sincronização? Os arquivos deste computador serão mantidos.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente baixar as alterações do Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhado comigo</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Please enter a valid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira uma data válida.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Previous %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas anteriores</translation>
     </message>
     <message>
         <source>Do you want to back up now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja fazer o backup agora?</translation>
     </message>
     <message>
         <source>Sync Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log de sincronização</translation>
     </message>
     <message>
         <source>Protected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link protegido</translation>
     </message>
     <message>
         <source>Only you can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente você pode abrir este link.</translation>
     </message>
     <message>
         <source>Online only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente online</translation>
     </message>
     <message>
         <source>Processing %1 of %2 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando %1 de %2 arquivos...</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo avançado</translation>
     </message>
     <message>
         <source>You do not have permission to perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para executar esta operação.</translation>
     </message>
     <message>
         <source>Direct connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão direta</translation>
     </message>
     <message>
         <source>Connections from your IP address are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não são permitidas conexões do seu endereço IP.</translation>
     </message>
     <message>
         <source>You can pause and resume syncing at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode pausar e retomar a sincronização a qualquer momento.</translation>
     </message>
     <message>
         <source>Your quota on the server is full. Free up space before you sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua cota no servidor está cheia. Libere espaço antes de sincronizar esta pasta.</translation>
     </message>
     <message>
         <source>Choose backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o modo de backup</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não está vazia. Os arquivos dela serão mesclados com os arquivos do servidor.</translation>
     </message>
     <message>
         <source>Automatic connection failed because of a system error.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão automática falhou devido a um erro do sistema.</translation>
     </message>
     <message>
         <source>Backup schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendamento de backup</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente</translation>
     </message>
     <message>
         <source>Launch [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o [ProductName]</translation>
     </message>
     <message>
         <source>Choose the folders to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as pastas para fazer backup.</translation>
     </message>
     <message>
         <source>Choose when backups run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quando os backups são executados.</translation>
     </message>
     <message>
         <source>Do you want to stop sharing this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja parar de compartilhar este item?</translation>
     </message>
     <message>
         <source>When a file has been changed both here and on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um arquivo for alterado aqui e no servidor:</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do Vendane Ridod Client não tem mais suporte. Instale a versão mais recente.</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar essas configurações a qualquer momento nas configurações do Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço:</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Unable to enable sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ativar o compartilhamento.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento</translation>
     </message>
     <message>
         <source>The sync direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não permite a direção de sincronização desta pasta.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa com o link pode ver e editar.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão Concluir para sair do Assistente de Instalação.</translation>
     </message>
     <message>
         <source>New sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta de sincronização</translation>
     </message>
     <message>
         <source>Export the logs to send them to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte os logs para enviá-los ao suporte técnico.</translation>
     </message>
     <message>
         <source>No options available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma opção disponível</translation>
     </message>
     <message>
         <source>Task type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tarefa</translation>
     </message>
     <message>
         <source>Vendane Ridod now keeps your files in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod agora mantém seus arquivos sincronizados.</translation>
     </message>
     <message>
         <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor MistHaven é antigo demais para o Vendane Ridod Client. Atualize o servidor.</translation>
     </message>
     <message>
         <source>Expire after</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirar após</translation>
     </message>
     <message>
         <source>On-demand Sync could not be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ativar a sincronização sob demanda.</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar todos</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para</translation>
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ícone preto e branco na área de notificação</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando...</translation>
     </message>
     <message>
         <source>Share files and folders with a link, right from the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe arquivos e pastas com um link, direto do gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na inicialização.</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>The sync direction is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A direção de sincronização não é compatível.</translation>
     </message>
     <message>
         <source>Remove this permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover esta permissão</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão sem suporte</translation>
     </message>
     <message>
         <source>Sync files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar arquivos</translation>
     </message>
     <message>
         <source>%1 shared a folder with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou uma pasta com você.</translation>
     </message>
     <message>
         <source>Repairs errors in the most recent installation by fixing missing and corrupt files, shortcuts, and registry entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repara erros na instalação mais recente, corrigindo arquivos ausentes e corrompidos, atalhos e entradas do Registro.</translation>
     </message>
     <message>
         <source>The local sync folder is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização local não foi encontrada.</translation>
     </message>
     <message>
         <source>The server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o certificado do servidor.</translation>
     </message>
     <message>
         <source>Sync log category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria do log de sincronização</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>vezes</translation>
     </message>
     <message>
         <source>Destination folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino ausente</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-chave</translation>
     </message>
     <message>
         <source>Choose Sync Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de sincronização…</translation>
     </message>
     <message>
         <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor é antigo demais para o Vendane Ridod Client. Atualize o servidor.</translation>
     </message>
     <message>
         <source>Keep a folder on this computer and a folder on the server the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém uma pasta deste computador e uma pasta do servidor iguais.</translation>
     </message>
     <message>
         <source>Local destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino local</translation>
     </message>
     <message>
         <source>The server version is not supported. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do servidor não é compatível. Atualize o servidor.</translation>
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link deixará de funcionar para todos que o tiverem.</translation>
     </message>
     <message>
         <source>Share with others</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe com outras pessoas</translation>
     </message>
     <message>
         <source>Syncing stopped because of an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização parou devido a um erro.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>The destination folder on the server no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino no servidor não existe mais.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dias</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Public sharing is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento público está desativado no servidor.</translation>
     </message>
     <message>
         <source>Set sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir pasta de sincronização</translation>
     </message>
     <message>
         <source>Choose how to set up syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como configurar a sincronização.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Save space</source>
-        <translation type="unfinished"></translation>
+        <translation>Economize espaço</translation>
     </message>
     <message>
         <source>Choose where to keep the synced files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde manter os arquivos sincronizados neste computador.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back up %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup %1 vezes</translation>
     </message>
     <message>
         <source>Sync files shared with me</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar arquivos compartilhados comigo</translation>
     </message>
     <message>
         <source>Automatic connection is disabled by your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão automática foi desativada pelo administrador.</translation>
     </message>
     <message>
         <source>Completed the [ProductName] Setup Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação do [ProductName] foi concluído</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por dia</translation>
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa com o link pode ver.</translation>
     </message>
     <message>
         <source>Security warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de segurança</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado</translation>
     </message>
     <message>
         <source>Files with these names or extensions are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos com estes nomes ou extensões não são sincronizados.</translation>
     </message>
     <message>
         <source>Freed up space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço liberado</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>The server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor foi alterado.</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>The folder being backed up is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta cujo backup está sendo feito está em uma unidade que não está montada.</translation>
     </message>
     <message>
         <source>Please enter the verification code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira o código de verificação do seu aplicativo autenticador.</translation>
     </message>
     <message>
         <source>Protect the link with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger o link com uma senha</translation>
     </message>
     <message>
         <source>Remove [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o [ProductName]</translation>
     </message>
     <message>
         <source>Shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhado com você</translation>
     </message>
     <message>
         <source>The backup server's certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o certificado do servidor de backup.</translation>
     </message>
     <message>
         <source>Advanced logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log avançado</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos alterados recentemente</translation>
     </message>
     <message>
         <source>Add a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um nome de arquivo</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas</translation>
     </message>
     <message>
         <source>Browse versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver versões</translation>
     </message>
     <message>
         <source>The backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup foi concluído.</translation>
     </message>
     <message>
         <source>The logs are packed into one file that you can send to technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os logs são compactados em um único arquivo que você pode enviar ao suporte técnico.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas tentativas malsucedidas. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Free up space by keeping files online only; they download again when you open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere espaço mantendo os arquivos somente online; eles são baixados novamente quando você os abre.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura/gravação</translation>
     </message>
     <message>
         <source>Open the NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o NAS</translation>
     </message>
     <message>
         <source>Sharing is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento ativado</translation>
     </message>
     <message>
         <source>No permission on shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão na pasta compartilhada</translation>
     </message>
     <message>
         <source>This folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta é somente leitura.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concluir</translation>
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não está vazia. Os arquivos dela serão mesclados com os arquivos do Vendane Ridod.</translation>
     </message>
     <message>
         <source>The backup server's certificate has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor de backup foi alterado.</translation>
     </message>
     <message>
         <source>Do not sync files whose names begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizar arquivos cujo nome começa com ponto</translation>
     </message>
     <message>
         <source>Sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa de sincronização</translation>
     </message>
     <message>
         <source>Next %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas %1 páginas</translation>
     </message>
     <message>
         <source>Choose for each file whether it stays on this computer or online only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha, para cada arquivo, se ele fica neste computador ou somente online.</translation>
     </message>
     <message>
         <source>Advanced logging records more detail to help technical support find problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>O log avançado registra mais detalhes para ajudar o suporte técnico a encontrar problemas.</translation>
     </message>
     <message>
         <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os aplicativos a seguir estão usando arquivos que precisam ser atualizados por esta instalação. Feche esses aplicativos e clique em Repetir para continuar a instalação ou em Cancelar para sair.</translation>
     </message>
     <message>
         <source>Updated files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos atualizados</translation>
     </message>
     <message>
         <source>Setup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de configuração</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de compartilhar</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos maiores que este tamanho não são sincronizados.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar conexão</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução de problemas</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Vendane Ridod Client quando eu fizer login</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão está disponível</translation>
     </message>
     <message>
         <source>Quota full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota cheia</translation>
     </message>
     <message>
         <source>%1 requested access to a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a uma planilha.</translation>
     </message>
     <message>
         <source>Applying settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando configurações...</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Instalar para iniciar a instalação do Vendane Ridod Client. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Folders on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas deste computador</translation>
     </message>
     <message>
         <source>Files in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos em uso</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns!</translation>
     </message>
     <message>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
     <message>
         <source>Use a secure connection (SSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar uma conexão segura (SSL)</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado</translation>
     </message>
     <message>
         <source>Sharing is disabled for your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento está desativado para sua conta.</translation>
     </message>
     <message>
         <source>Checking the password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a senha...</translation>
     </message>
     <message>
         <source>Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Relay connections are disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>As conexões por retransmissão estão desativadas no servidor.</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tarefa</translation>
     </message>
     <message>
         <source>This folder is a mount point and cannot be synced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta é um ponto de montagem e não pode ser sincronizada.</translation>
     </message>
     <message>
         <source>More tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tutoriais</translation>
     </message>
     <message>
         <source>Quick mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo rápido</translation>
     </message>
     <message>
         <source>Change, repair, or remove installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar, reparar ou remover a instalação</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeado</translation>
     </message>
     <message>
         <source>The file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o arquivo.</translation>
     </message>
     <message>
         <source>Install [ProductName] on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar o [ProductName] no seu computador</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Há %1 dias</translation>
     </message>
     <message>
         <source>New share</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo compartilhamento</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvez mais tarde</translation>
     </message>
     <message>
         <source>Resume Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar conexão</translation>
     </message>
     <message>
         <source>Do not delete files on the server when they are deleted on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não excluir arquivos do servidor quando forem excluídos deste computador</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>The sync folder could not be found. It may have been moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar a pasta de sincronização. Ela pode ter sido movida ou excluída.</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora mesmo</translation>
     </message>
     <message>
         <source>Free Up Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar espaço</translation>
     </message>
     <message>
         <source>Vendane Ridod Client and the server do not use the same protocol version. Please upgrade them both.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod Client e o servidor não usam a mesma versão de protocolo. Atualize os dois.</translation>
     </message>
     <message>
         <source>The new language is used after you restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo idioma será usado depois que você reiniciar o cliente.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Search for NAS on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar NAS na rede local</translation>
     </message>
     <message>
         <source>You have reached the maximum number of shared items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o número máximo de itens compartilhados.</translation>
     </message>
     <message>
         <source>Upgrading the client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando o cliente...</translation>
     </message>
     <message>
         <source>An introduction to Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma introdução ao Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>This folder is already used by another sync task on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é usada por outra tarefa de sincronização neste computador.</translation>
     </message>
     <message>
         <source>Commenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentador</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Background tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas em segundo plano</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
     <message>
         <source>Removes [ProductName] from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove o [ProductName] do seu computador.</translation>
     </message>
     <message>
         <source>Next backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo backup:</translation>
     </message>
     <message>
         <source>You have not shared anything yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda não compartilhou nada.</translation>
     </message>
     <message>
         <source>Choose how the backup task runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como a tarefa de backup é executada.</translation>
     </message>
     <message>
         <source>The backup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup falhou.</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja desvincular esta conexão?</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>On-demand Sync is not available for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização sob demanda não está disponível para esta pasta.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 usados</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao Vendane Ridod...</translation>
     </message>
     <message>
         <source>Last backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último backup:</translation>
     </message>
     <message>
         <source>Connect to your NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se ao seu NAS</translation>
     </message>
     <message>
         <source>Vendane Ridod Client</source>
@@ -1845,1079 +1845,1079 @@
     </message>
     <message>
         <source>Keep files online and download them only when you need them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha os arquivos online e baixe-os somente quando precisar.</translation>
     </message>
     <message>
         <source>Unable to connect to the server. Check the address and your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor. Verifique o endereço e sua conexão de rede.</translation>
     </message>
     <message>
         <source>Temporary file, not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo temporário, sem backup</translation>
     </message>
     <message>
         <source>Your sync task is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua tarefa de sincronização está pronta.</translation>
     </message>
     <message>
         <source>A link to this item cannot be shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível compartilhar um link para este item.</translation>
     </message>
     <message>
         <source>The verification code is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de verificação não é válido.</translation>
     </message>
     <message>
         <source>How do you want to finish?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como você deseja concluir?</translation>
     </message>
     <message>
         <source>Keep files on the server when they are removed from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os arquivos no servidor quando forem removidos deste computador</translation>
     </message>
     <message>
         <source>The proxy server requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor proxy exige uma senha</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias úteis</translation>
     </message>
     <message>
         <source>This folder is already the destination of a Vendane Ridod backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é o destino de uma tarefa de backup do Vendane Ridod.</translation>
     </message>
     <message>
         <source>Double-click the icon to open the sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes no ícone para abrir a pasta de sincronização.</translation>
     </message>
     <message>
         <source>%1 requested access to a presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a uma apresentação.</translation>
     </message>
     <message>
         <source>You only have read permission on this folder. Choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você só tem permissão de leitura nesta pasta. Escolha outra.</translation>
     </message>
     <message>
         <source>The download failed. Please check your network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download falhou. Verifique sua conexão de rede e tente novamente.</translation>
     </message>
     <message>
         <source>Detecting the connection mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando o modo de conexão...</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod Client está pronto para uso.</translation>
     </message>
     <message>
         <source>Can view and edit files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ver e editar arquivos pelo aplicativo.</translation>
     </message>
     <message>
         <source>Available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível neste dispositivo</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
         <source>Connected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor conectado</translation>
     </message>
     <message>
         <source>Backup not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup não permitido</translation>
     </message>
     <message>
         <source>The server's certificate is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor não é válido.</translation>
     </message>
     <message>
         <source>The computer will shut down when the backup is done. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador será desligado quando o backup terminar. Continuar?</translation>
     </message>
     <message>
         <source>You do not have permission to back up to this destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para fazer backup neste destino.</translation>
     </message>
     <message>
         <source>The NAS has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>O NAS mudou</translation>
     </message>
     <message>
         <source>Vendane Ridod Client has encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod Client encontrou um erro.</translation>
     </message>
     <message>
         <source>Open Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de sincronização</translation>
     </message>
     <message>
         <source>You are not allowed to use this service. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para usar este serviço. Entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>The connected NAS has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O NAS conectado mudou.</translation>
     </message>
     <message>
         <source>Choose another folder, or remove the other task first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outra pasta ou remova a outra tarefa primeiro.</translation>
     </message>
     <message>
         <source>Advanced Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração avançada</translation>
     </message>
     <message>
         <source>The setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave de configuração não é válida.</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>The shared folder's quota is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cota da pasta compartilhada está cheia.</translation>
     </message>
     <message>
         <source>Secure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão segura</translation>
     </message>
     <message>
         <source>Your client version is too old for this backup server. Please upgrade the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do seu cliente é antiga demais para este servidor de backup. Atualize o cliente.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to keep them safe on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça backup das pastas deste computador para mantê-las seguras no servidor.</translation>
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pasta MistHaven na sua pasta pessoal</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>Repair [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar o [ProductName]</translation>
     </message>
     <message>
         <source>Files that others share with you can be synced to this computer too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que outras pessoas compartilham com você também podem ser sincronizados com este computador.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB cannot be uploaded to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos maiores que %1 MB não podem ser enviados para este servidor.</translation>
     </message>
     <message>
         <source>The server's certificate has changed. Do you trust the new certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor foi alterado. Você confia no novo certificado?</translation>
     </message>
     <message>
         <source>File names and extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes e extensões de arquivo</translation>
     </message>
     <message>
         <source>The Vendane Ridod setup key is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave de configuração do Vendane Ridod não é válida.</translation>
     </message>
     <message>
         <source>Folders on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas no servidor</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>The client could not be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o cliente.</translation>
     </message>
     <message>
         <source>Recently changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterados recentemente</translation>
     </message>
     <message>
         <source>Shared folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta compartilhada não montada</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>A database error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro de banco de dados.</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do Vendane Ridod Client já está instalada.\nDeseja reinstalá-la?</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia atentamente o contrato de licença a seguir.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Leave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações não foram salvas. Sair mesmo assim?</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede local</translation>
     </message>
     <message>
         <source>Date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de datas</translation>
     </message>
     <message>
         <source>replied to your comment on</source>
-        <translation type="unfinished"></translation>
+        <translation>respondeu ao seu comentário em</translation>
     </message>
     <message>
         <source>The server does not support this client version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não oferece suporte a esta versão do cliente.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Remover para remover o [ProductName] do seu computador. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu computador agora está pareado com o Vendane Ridod. Clique em Concluir para começar a sincronizar.</translation>
     </message>
     <message>
         <source>Allow downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir downloads</translation>
     </message>
     <message>
         <source>%1 replied to your comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respondeu ao seu comentário.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente neste computador para esta pasta.</translation>
     </message>
     <message>
         <source>commented on</source>
-        <translation type="unfinished"></translation>
+        <translation>comentou em</translation>
     </message>
     <message>
         <source>Enter the address of the backup server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira o endereço do servidor de backup e os dados da sua conta.</translation>
     </message>
     <message>
         <source>The server does not report a storage quota.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não informa uma cota de armazenamento.</translation>
     </message>
     <message>
         <source>Server folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do servidor</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>Processing %1 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando %1 arquivos...</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the client settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar essas configurações a qualquer momento nas configurações do cliente.</translation>
     </message>
     <message>
         <source>%1 requested access to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a um arquivo.</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>Local sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de sincronização local</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <source>Vendane Ridod is waiting for the network to come back...</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod está aguardando a rede voltar...</translation>
     </message>
     <message>
         <source>Save space with On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Economize espaço com a sincronização sob demanda</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with a folder on the server, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém uma pasta deste computador sincronizada com uma pasta do servidor, nas duas direções.</translation>
     </message>
     <message>
         <source>Choose the server folder, the local folder and the sync options yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escolhe a pasta do servidor, a pasta local e as opções de sincronização.</translation>
     </message>
     <message>
         <source>Read-only folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta somente leitura</translation>
     </message>
     <message>
         <source>New sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tarefa de sincronização</translation>
     </message>
     <message>
         <source>Syncing %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando %1 arquivos</translation>
     </message>
     <message>
         <source>Don't have a Vendane Ridod Server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não tem um Vendane Ridod Server? &lt;a href="%1"&gt;Saiba mais&lt;/a&gt; em nosso site.</translation>
     </message>
     <message>
         <source>Open the settings at any time from the icon in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra as configurações a qualquer momento pelo ícone na área de notificação.</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente sincronizar agora</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Files that others share with you are synced into the "Shared with me" folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que outras pessoas compartilham com você são sincronizados na pasta “Compartilhado comigo”.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>New NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo NAS</translation>
     </message>
     <message>
         <source>Invite people</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar pessoas</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>The sync folder is on a drive that is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização está em uma unidade que não está montada.</translation>
     </message>
     <message>
         <source>Some selected folders no longer exist and will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas pastas selecionadas não existem mais e serão ignoradas.</translation>
     </message>
     <message>
         <source>Processing 1 file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando 1 arquivo...</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de filtro</translation>
     </message>
     <message>
         <source>Settings window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de configurações</translation>
     </message>
     <message>
         <source>One-way download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download unidirecional</translation>
     </message>
     <message>
         <source>Open in the web portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no portal da web</translation>
     </message>
     <message>
         <source>Resume syncing this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a sincronização desta pasta</translation>
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial do Vendane Ridod, página 1</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Keep the most recently modified version</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a versão modificada mais recentemente</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Some items have reached their limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns itens atingiram o limite.</translation>
     </message>
     <message>
         <source>Click Install to install the sync and backup features. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Instalar para instalar os recursos de sincronização e backup. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A instalação do [ProductName] foi interrompida. O sistema não foi modificado. Para instalar este programa mais tarde, execute a instalação novamente.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando...</translation>
     </message>
     <message>
         <source>This folder belongs to another user on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta pertence a outro usuário no servidor.</translation>
     </message>
     <message>
         <source>Require a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir uma senha</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>Shut down the computer when the backup is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o computador quando o backup terminar</translation>
     </message>
     <message>
         <source>Last run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última execução:</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>The versions of this file could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar as versões deste arquivo.</translation>
     </message>
     <message>
         <source>Advanced sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento avançado</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma versão mais recente do MistHaven está instalada.\nRemova-a antes de instalar o Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Save space on this computer: turn on On-demand Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Economize espaço neste computador: ative a sincronização sob demanda.</translation>
     </message>
     <message>
         <source>Repair the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar a instalação</translation>
     </message>
     <message>
         <source>Operating system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do sistema operacional</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não existe.</translation>
     </message>
     <message>
         <source>Create a new sync task</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova tarefa de sincronização</translation>
     </message>
     <message>
         <source>Status information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de status</translation>
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de compartilhar este item? Todos que têm o link perderão o acesso.</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>Start automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automaticamente quando eu fizer login</translation>
     </message>
     <message>
         <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o computador estiver desligado no horário agendado, o backup será executado quando ele for ligado novamente.</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia atentamente o contrato de licença a seguir</translation>
     </message>
     <message>
         <source>%1 requested access to the template %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso ao modelo %2.</translation>
     </message>
     <message>
         <source>No folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta selecionada.</translation>
     </message>
     <message>
         <source>Use Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a retransmissão Zelnix</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <source>Show the tutorial at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o tutorial na inicialização</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>The time is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O horário não é válido.</translation>
     </message>
     <message>
         <source>Sharing is disabled. Contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento está desativado. Entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluído</translation>
     </message>
     <message>
         <source>Right-click a file to share it with a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito em um arquivo para compartilhá-lo com um link.</translation>
     </message>
     <message>
         <source>Home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta pessoal</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador</translation>
     </message>
     <message>
         <source>Sync the files that others share with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroniza os arquivos que outras pessoas compartilham com você.</translation>
     </message>
     <message>
         <source>Welcome, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas, %1!</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma versão mais recente do MistHaven já está instalada.</translation>
     </message>
     <message>
         <source>The source folder on this computer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de origem neste computador não existe mais.</translation>
     </message>
     <message>
         <source>Folder not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta não vazia</translation>
     </message>
     <message>
         <source>A newer version of Vendane Ridod Client is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma versão mais recente do Vendane Ridod Client já está instalada.</translation>
     </message>
     <message>
         <source>Task Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da tarefa</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Sign-in to the backup server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar no servidor de backup.</translation>
     </message>
     <message>
         <source>Connection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexão</translation>
     </message>
     <message>
         <source>The download was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download foi interrompido.</translation>
     </message>
     <message>
         <source>An introduction to the client</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma introdução ao cliente</translation>
     </message>
     <message>
         <source>Change the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a instalação</translation>
     </message>
     <message>
         <source>Renamed on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeado neste computador</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <source>Backup mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de backup</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaração de privacidade</translation>
     </message>
     <message>
         <source>The quota of the destination shared folder is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cota da pasta compartilhada de destino está cheia.</translation>
     </message>
     <message>
         <source>File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de arquivo:</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de usuário ou a senha estão incorretos.</translation>
     </message>
     <message>
         <source>Create a new folder for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie uma nova pasta para sincronizar.</translation>
     </message>
     <message>
         <source>You are offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está offline.</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Vendane Ridod Client é antigo demais para este servidor de backup. Atualize-o.</translation>
     </message>
     <message>
         <source>Backup Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas de backup</translation>
     </message>
     <message>
         <source>Stay up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fique sempre atualizado</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Sync Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas de sincronização</translation>
     </message>
     <message>
         <source>Please select at least one folder to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma pasta para fazer backup.</translation>
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Há %1 horas</translation>
     </message>
     <message>
         <source>Unable to connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor.</translation>
     </message>
     <message>
         <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do cliente não é compatível com o servidor. Atualize para a versão mais recente.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando...</translation>
     </message>
     <message>
         <source>Don't have a server yet? &lt;a href="%1"&gt;Learn more&lt;/a&gt; on our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não tem um servidor? &lt;a href="%1"&gt;Saiba mais&lt;/a&gt; em nosso site.</translation>
     </message>
     <message>
         <source>Client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do cliente</translation>
     </message>
     <message>
         <source>Unable to connect to the NAS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao NAS.</translation>
     </message>
     <message>
         <source>Remove Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tarefa</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server, so the backup cannot run.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de pasta pessoal do usuário está desativado no servidor; por isso, o backup não pode ser executado.</translation>
     </message>
     <message>
         <source>Keep your files in sync between this computer and the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha seus arquivos sincronizados entre este computador e o servidor.</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência:</translation>
     </message>
     <message>
         <source>Computer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do computador</translation>
     </message>
     <message>
         <source>The disk on this computer is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco deste computador está cheio.</translation>
     </message>
     <message>
         <source>No sync records yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há registros de sincronização.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Ready to Install [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para instalar o [ProductName]</translation>
     </message>
     <message>
         <source>Notifications tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia Notificações</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>File sharing is not available through the Zelnix relay.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento de arquivos não está disponível pela retransmissão Zelnix.</translation>
     </message>
     <message>
         <source>Click Install to begin the installation. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Instalar para iniciar a instalação. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Last finished:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última conclusão:</translation>
     </message>
     <message>
         <source>Pause Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar conexão</translation>
     </message>
     <message>
         <source>Unlink Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular conexão</translation>
     </message>
     <message>
         <source>Copy the sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o link de compartilhamento</translation>
     </message>
     <message>
         <source>Create Backup Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar tarefa de backup</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Connection list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de conexões</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>You do not have permission to access this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para acessar esta pasta.</translation>
     </message>
     <message>
         <source>Your changes have not been saved. Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações não foram salvas. Deseja aplicá-las agora?</translation>
     </message>
     <message>
         <source>Set up proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar o proxy manualmente</translation>
     </message>
     <message>
         <source>Source folder not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem não montada</translation>
     </message>
     <message>
         <source>Folder link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link da pasta</translation>
     </message>
     <message>
         <source>Unable to stop sharing this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível parar de compartilhar este item.</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>Do Not Sync These Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizar estas pastas</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Download only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente download</translation>
     </message>
     <message>
         <source>Run on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar em:</translation>
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pasta “Compartilhado comigo”</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Real-time backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup em tempo real</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Sync, share and back up your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronize, compartilhe e faça backup dos seus arquivos.</translation>
     </message>
     <message>
         <source>Folder already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta já em uso</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <source>Last upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último upload: %1</translation>
     </message>
     <message>
         <source>Files are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos estão prontos</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>IP address details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do endereço IP</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Há %1 minutos</translation>
     </message>
     <message>
         <source>%1 shared a spreadsheet with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou uma planilha com você.</translation>
     </message>
     <message>
         <source>A network error occurred while checking this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro de rede ao verificar esta pasta.</translation>
     </message>
     <message>
         <source>The server's certificate has changed, so this folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor foi alterado; por isso, não é possível checar esta pasta.</translation>
     </message>
     <message>
         <source>Tutorial, page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 1</translation>
     </message>
     <message>
         <source>Advanced logging is on. Turn it off when the problem is solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O log avançado está ativado. Desative-o quando o problema for resolvido.</translation>
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente baixar as alterações do Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado. Reinicie o cliente.</translation>
     </message>
     <message>
         <source>Made online-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido como somente online</translation>
     </message>
     <message>
         <source>Users and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuários e grupos</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>Apply and Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar e copiar link</translation>
     </message>
     <message>
         <source>Custom days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias personalizados</translation>
     </message>
     <message>
         <source>Remove the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a instalação</translation>
     </message>
     <message>
         <source>Keep a folder on this computer in sync with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém uma pasta deste computador sincronizada com o servidor.</translation>
     </message>
     <message>
         <source>This folder cannot be used for syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta não pode ser usada para sincronização.</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <source>No permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar</translation>
     </message>
     <message>
         <source>A network error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro de rede.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Connected successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado com sucesso.</translation>
     </message>
     <message>
         <source>Choose the source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as pastas de origem</translation>
     </message>
     <message>
         <source>Choose Files to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivos para sincronizar</translation>
     </message>
     <message>
         <source>Unlinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvinculando...</translation>
     </message>
     <message>
         <source>Extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões:</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o servidor foi perdida.</translation>
     </message>
     <message>
         <source>Only the people you choose can open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente as pessoas que você escolher podem abrir este link.</translation>
     </message>
     <message>
         <source>Files that match these rules are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos que correspondem a estas regras não entram no backup.</translation>
     </message>
     <message>
         <source>%1 is initializing...</source>
@@ -2925,891 +2925,891 @@
     </message>
     <message>
         <source>You can only view the files in this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você só pode ver os arquivos desta pasta do Vendane Ridod.</translation>
     </message>
     <message>
         <source>Currently syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando agora</translation>
     </message>
     <message>
         <source>The restore filter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O filtro de restauração não é válido.</translation>
     </message>
     <message>
         <source>Connect to NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar ao NAS</translation>
     </message>
     <message>
         <source>Merge the folder's contents with the files on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar o conteúdo da pasta com os arquivos do servidor?</translation>
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não fechar os aplicativos. (Será necessário reiniciar.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o limite da sua cota pessoal.</translation>
     </message>
     <message>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar agora</translation>
     </message>
     <message>
         <source>This folder is already used by a backup task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é usada por uma tarefa de backup.</translation>
     </message>
     <message>
         <source>Loading folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando pastas...</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName].</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto o Assistente de Instalação instala o [ProductName].</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
     <message>
         <source>Installing [ProductName]</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando o [ProductName]</translation>
     </message>
     <message>
         <source>Two-step verification is required for your account. Turn it on in the web portal first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação em duas etapas é obrigatória para sua conta. Ative-a primeiro no portal da web.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover este link?</translation>
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup somente quando você clicar em Fazer backup agora.</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do servidor não está montada.</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar mesmo assim</translation>
     </message>
     <message>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar logs</translation>
     </message>
     <message>
         <source>Start syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a sincronizar</translation>
     </message>
     <message>
         <source>Your user information is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas informações de usuário não estão disponíveis.</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>has been shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>foi compartilhado.</translation>
     </message>
     <message>
         <source>Enable On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a sincronização sob demanda</translation>
     </message>
     <message>
         <source>Vendane Ridod Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendane Ridod Drive</translation>
     </message>
     <message>
         <source>Merge mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de mesclagem</translation>
     </message>
     <message>
         <source>Excluded Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ignorados</translation>
     </message>
     <message>
         <source>Open Vendane Ridod Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Vendane Ridod Client</translation>
     </message>
     <message>
         <source>The Vendane Ridod backup server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do servidor de backup do Vendane Ridod não é compatível.</translation>
     </message>
     <message>
         <source>The version information is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações de versão estão ausentes.</translation>
     </message>
     <message>
         <source>Protect the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger o link</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>Start Vendane Ridod Client automatically when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Vendane Ridod Client automaticamente quando eu fizer login</translation>
     </message>
     <message>
         <source>Locked file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo bloqueado</translation>
     </message>
     <message>
         <source>Almost done. Preparing the files on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto. Preparando os arquivos neste computador.</translation>
     </message>
     <message>
         <source>This folder is inside a folder that another sync task already uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta está dentro de uma pasta que outra tarefa de sincronização já usa.</translation>
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup nos horários que você escolher.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Vendane Ridod Client é antigo demais para este servidor. Atualize-o.</translation>
     </message>
     <message>
         <source>Temporary file, not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo temporário, não sincronizado</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os eventos</translation>
     </message>
     <message>
         <source>This client version is no longer supported. Please install the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do cliente não tem mais suporte. Instale a versão mais recente.</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <source>Please enter a port number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um número de porta de 1 a 65535.</translation>
     </message>
     <message>
         <source>Resume Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar sincronização</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>Find NAS devices on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar dispositivos NAS na sua rede local</translation>
     </message>
     <message>
         <source>Always Keep on This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre manter neste dispositivo</translation>
     </message>
     <message>
         <source>Download files only when you open them</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar os arquivos somente quando você abri-los</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente neste computador para esta pasta do Vendane Ridod.</translation>
     </message>
     <message>
         <source>has been shared with advanced settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>foi compartilhado com configurações avançadas.</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto o Assistente de Instalação instala o [ProductName]. Isso pode levar vários minutos.</translation>
     </message>
     <message>
         <source>The connection is inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão está inativa.</translation>
     </message>
     <message>
         <source>All files in this folder will be downloaded. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos desta pasta serão baixados. Continuar?</translation>
     </message>
     <message>
         <source>This NAS is not the one the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NAS não é aquele com o qual a tarefa foi configurada.</translation>
     </message>
     <message>
         <source>Show desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar notificações na área de trabalho</translation>
     </message>
     <message>
         <source>Create a folder in your home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pasta na sua pasta pessoal</translation>
     </message>
     <message>
         <source>Unable to register the sync task with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar a tarefa de sincronização no servidor.</translation>
     </message>
     <message>
         <source>This NAS is not the Vendane Ridod Server the task was set up with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NAS não é o Vendane Ridod Server com o qual a tarefa foi configurada.</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Choose the folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta do servidor a ser sincronizada.</translation>
     </message>
     <message>
         <source>All set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>User home disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta pessoal do usuário desativada</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não permite a direção de backup desta pasta.</translation>
     </message>
     <message>
         <source>Sync direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da sincronização</translation>
     </message>
     <message>
         <source>Turn on On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a sincronização sob demanda</translation>
     </message>
     <message>
         <source>The server's certificate has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do servidor expirou.</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>The sharing link is not available because the file service is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link de compartilhamento não está disponível porque o serviço de arquivos está desativado.</translation>
     </message>
     <message>
         <source>Choose folders to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as pastas a sincronizar</translation>
     </message>
     <message>
         <source>Excluded files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ignorados:</translation>
     </message>
     <message>
         <source>The shared folder conflicts with an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada entra em conflito com uma pasta existente.</translation>
     </message>
     <message>
         <source>NAS overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral do NAS</translation>
     </message>
     <message>
         <source>Apply to all subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas as subpastas</translation>
     </message>
     <message>
         <source>Click to update</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para atualizar</translation>
     </message>
     <message>
         <source>The backup task could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a tarefa de backup.</translation>
     </message>
     <message>
         <source>Choose a shared folder on the Vendane Ridod Server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta compartilhada no Vendane Ridod Server para sincronizar.</translation>
     </message>
     <message>
         <source>This folder is already used as a backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já é usada como destino de backup.</translation>
     </message>
     <message>
         <source>Get Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter link</translation>
     </message>
     <message>
         <source>Choose a shared folder on the server to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta compartilhada no servidor para sincronizar.</translation>
     </message>
     <message>
         <source>Sync error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de sincronização</translation>
     </message>
     <message>
         <source>The backup server has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de backup mudou.</translation>
     </message>
     <message>
         <source>Enable sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar compartilhamento</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover link</translation>
     </message>
     <message>
         <source>Enter the verification code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira o código de verificação:</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Do Not Sync This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizar esta pasta</translation>
     </message>
     <message>
         <source>The shared folder no longer exists on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada não existe mais no servidor.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar &gt;</translation>
     </message>
     <message>
         <source>%1 (conflicted copy from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cópia em conflito de %2)</translation>
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações à mão</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>On-demand Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização sob demanda</translation>
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup nos horários agendados.</translation>
     </message>
     <message>
         <source>Custom period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período personalizado</translation>
     </message>
     <message>
         <source>Sync the files that others share with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronize os arquivos que outras pessoas compartilham com você</translation>
     </message>
     <message>
         <source>My Vendane Ridod</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu Vendane Ridod</translation>
     </message>
     <message>
         <source>Your account cannot sync this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta não pode sincronizar esta pasta.</translation>
     </message>
     <message>
         <source>[ProductName] has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O [ProductName] foi instalado.</translation>
     </message>
     <message>
         <source>The client is ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente está pronto para uso.</translation>
     </message>
     <message>
         <source>You have chosen to remove the program from your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você optou por remover o programa do sistema.</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerente</translation>
     </message>
     <message>
         <source>End-User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de Licença do Usuário Final</translation>
     </message>
     <message>
         <source>Synced on all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado em todos os seus dispositivos</translation>
     </message>
     <message>
         <source>Server destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino no servidor</translation>
     </message>
     <message>
         <source>People you share with always see the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>As pessoas com quem você compartilha sempre veem a versão mais recente.</translation>
     </message>
     <message>
         <source>Team folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta da equipe</translation>
     </message>
     <message>
         <source>%1 shared a presentation with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compartilhou uma apresentação com você.</translation>
     </message>
     <message>
         <source>%1 requested access to a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a um documento.</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The local folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta local.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>The client could not be upgraded. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o cliente. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada</translation>
     </message>
     <message>
         <source>Enter the address of your server and your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira o endereço do seu servidor e os dados da sua conta.</translation>
     </message>
     <message>
         <source>Sync notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações de sincronização</translation>
     </message>
     <message>
         <source>The user home service is disabled on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de pasta pessoal do usuário está desativado no servidor.</translation>
     </message>
     <message>
         <source>Tutorial, page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando %1</translation>
     </message>
     <message>
         <source>requested access to the template</source>
-        <translation type="unfinished"></translation>
+        <translation>solicitou acesso ao modelo</translation>
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque arquivos na pasta de sincronização e eles serão copiados para o servidor e para seus outros dispositivos.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>Not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado</translation>
     </message>
     <message>
         <source>Nothing has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi alterado.</translation>
     </message>
     <message>
         <source>Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizador</translation>
     </message>
     <message>
         <source>Restrict access</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringir acesso</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
     <message>
         <source>Zelnix relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransmissão Zelnix</translation>
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado: ignorado por um filtro</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início:</translation>
     </message>
     <message>
         <source>Double-click to edit the rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes para editar a regra.</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for Vendane Ridod.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente neste computador para o Vendane Ridod.</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Vendane Ridod Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vendane Ridod Client já está em execução.</translation>
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comentou em um arquivo.</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Download history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de downloads</translation>
     </message>
     <message>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando a conexão...</translation>
     </message>
     <message>
         <source>Almost done. The server is preparing your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto. O servidor está preparando seus arquivos.</translation>
     </message>
     <message>
         <source>Folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta</translation>
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do Vendane Ridod sem suporte</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de backup negada</translation>
     </message>
     <message>
         <source>mentioned you in</source>
-        <translation type="unfinished"></translation>
+        <translation>mencionou você em</translation>
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>No access</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso</translation>
     </message>
     <message>
         <source>Scheduled backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup agendado</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira página</translation>
     </message>
     <message>
         <source>[ProductName] has no independently selectable features.</source>
-        <translation type="unfinished"></translation>
+        <translation>O [ProductName] não tem recursos que possam ser selecionados individualmente.</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta do item</translation>
     </message>
     <message>
         <source>shared</source>
-        <translation type="unfinished"></translation>
+        <translation>compartilhou</translation>
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup agora</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar um ícone nos arquivos não sincronizados</translation>
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos atualizados</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando arquivos...</translation>
     </message>
     <message>
         <source>Sharing link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link de compartilhamento</translation>
     </message>
     <message>
         <source>Show sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar status da sincronização</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Em espera</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>Choose a folder on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta neste computador</translation>
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o backup</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas. Este assistente ajuda você a se conectar ao servidor e a configurar sua primeira tarefa de sincronização.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os aplicativos a seguir devem ser fechados antes de continuar a instalação:</translation>
     </message>
     <message>
         <source>Web portal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal da web:</translation>
     </message>
     <message>
         <source>Show the sync folder in the file manager's side panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a pasta de sincronização no painel lateral do gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa com o link</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações avançadas de compartilhamento.</translation>
     </message>
     <message>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor não é válido.</translation>
     </message>
     <message>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Instalar para iniciar a instalação do [ProductName]. Clique em Voltar para revisar ou alterar qualquer configuração da instalação. Clique em Cancelar para sair do assistente.</translation>
     </message>
     <message>
         <source>Change the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a pasta de sincronização</translation>
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronização</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Assistente de Instalação do [ProductName] foi encerrado prematuramente devido a um erro. O sistema não foi modificado. Para instalar este programa mais tarde, execute a instalação novamente.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando alterações...</translation>
     </message>
     <message>
         <source>Shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta compartilhada</translation>
     </message>
     <message>
         <source>Sharing permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de compartilhamento</translation>
     </message>
     <message>
         <source>Available from</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível a partir de</translation>
     </message>
     <message>
         <source>Start backing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar o backup</translation>
     </message>
     <message>
         <source>requested access to</source>
-        <translation type="unfinished"></translation>
+        <translation>solicitou acesso a</translation>
     </message>
     <message>
         <source>You do not have permission to access this shared folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para acessar esta pasta compartilhada.</translation>
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ver e comentar arquivos pelo aplicativo.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usados de %2</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma pasta</translation>
     </message>
     <message>
         <source>Pause Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar sincronização</translation>
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor executa outro produto e não pode ser usado com o Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização está pausada.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download falhou.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Record detailed logs to help technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra logs detalhados para ajudar o suporte técnico.</translation>
     </message>
     <message>
         <source>Tutorial, page 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial, página 4</translation>
     </message>
     <message>
         <source>The environment is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente está pronto.</translation>
     </message>
     <message>
         <source>There is not enough free space on the backup destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente no destino do backup.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it in the web portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha expirou. Altere-a no portal da web.</translation>
     </message>
     <message>
         <source>A folder with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta com este nome.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando</translation>
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup das alterações assim que elas ocorrem.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar uma pasta</translation>
     </message>
     <message>
         <source>On-demand Sync cannot be used in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização sob demanda não pode ser usada nesta pasta.</translation>
     </message>
     <message>
         <source>%1 requested access to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicitou acesso a %2.</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalar</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não está disponível porque não há conexão com o servidor.</translation>
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça backup das pastas deste computador no seu servidor.</translation>
     </message>
     <message>
         <source>Source folder missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem ausente</translation>
     </message>
     <message>
         <source>Not backed up yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem backup</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins de semana</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de Serviço</translation>
     </message>
     <message>
         <source>Choose Folders to Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pastas para sincronizar</translation>
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não é administrador.\nO cliente será instalado somente para sua conta. Continuar?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ícones de status de sincronização em arquivos e pastas</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente enviar as alterações para o Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço de arquivos desativado</translation>
     </message>
 </context>
 </TS>
