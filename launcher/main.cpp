@@ -8,6 +8,7 @@
 #include "Service.h"
 #include "UIPathManager.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,52 @@ int refuseToRun(int argc, char** argv, const QString& reason, bool mayWriteLog)
     return 1;
 }
 
+// The command line: the launcher takes no options of its own beyond help and version. Returns the
+// exit code when the run ends here (0 after help or version, 2 for anything unknown), else -1.
+int answerCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return -1;
+    // The parser's help text asks the application for its name; this one goes before the real one.
+    QCoreApplication parsing(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes sure that this user's copy of the Vendane Ridod Client is present and at least as new\n"
+        "as the one installed beside the launcher, replaces it safely when it is not, and starts it.\n"
+        "Desktops run it at login; a second launcher exits at once.\n"
+        "\n"
+        "Files:\n"
+        "  ~/.VendaneRidod/VendaneRidod.app      this user's copy of the client\n"
+        "  ~/.VendaneRidod/log/launcher.log      the log, rotated past 5 MiB\n"
+        "  <install root>/log/launcher.debug     log levels per component\n"
+        "\n"
+        "Exit status: 0 done (or another launcher runs), 1 cannot run here (no display,\n"
+        "home folder of another user), 2 unknown command-line option."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "vendane-ridod-launcher: %s\n\n%s", parser.errorText().toLocal8Bit().constData(),
+                     parser.helpText().toLocal8Bit().constData());
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        std::printf("vendane-ridod-launcher %s\n", VR_VERSION); // the package's version
+        return 0;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::printf("%s", parser.helpText().toLocal8Bit().constData());
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vendane-ridod-launcher: unexpected argument '%s'\n\n%s",
+                     parser.positionalArguments().first().toLocal8Bit().constData(),
+                     parser.helpText().toLocal8Bit().constData());
+        return 2;
+    }
+    return -1;
+}
+
 // The user's catalogue, the string table and the application font.
 void initializeLanguage(QtSingleApplication& /*app*/)
 {
@@ -147,6 +194,9 @@ void initializeLanguage(QtSingleApplication& /*app*/)
 
 int main(int argc, char** argv)
 {
+    const int answered = answerCommandLine(argc, argv);
+    if (answered >= 0)
+        return answered;
     initialize_resources(argv[0]);
     // Exit code 1: the launcher cannot do its job here and changed nothing.
     const QString foreignHome = foreignHomeProblem();

@@ -181,6 +181,38 @@ TEST_F(StartupTest, BadSurroundingsNeverStopTheLauncher)
     EXPECT_TRUE(pathLines(tree.log()).isEmpty());
 }
 
+// Help and version answer before anything is done: no run, no log, no client.
+TEST_F(StartupTest, CommandLineAnswersWithoutRunning)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out; // expected at the start of stdout
+        const char* err; // expected within stderr
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: ", ""},
+        {{"-h"}, 0, "Usage: ", ""},
+        {{"--version"}, 0, "vendane-ridod-launcher " VR_VERSION "\n", ""},
+        {{"--bogus"}, 2, "", "Unknown option 'bogus'"},
+        {{"extra"}, 2, "", "unexpected argument 'extra'"},
+    };
+    for (const Case& c : cases) {
+        const QString name = c.arguments.join(' ');
+        LauncherTree::Options options;
+        options.arguments = c.arguments;
+        const LauncherTree::Run run = tree.run(tree.environment(), options);
+        ASSERT_TRUE(run.finished) << name.toStdString();
+        EXPECT_EQ(c.exitCode, run.exitCode) << name.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.out)) << name.toStdString() << ": " << run.out.constData();
+        EXPECT_TRUE(run.err.contains(c.err)) << name.toStdString() << ": " << run.err.constData();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.err.contains("Usage: ")) << "the usage goes with the error";
+        }
+        EXPECT_FALSE(QFileInfo::exists(tree.userFolder())) << name.toStdString() << " touched the home folder";
+    }
+}
+
 TEST_F(StartupTest, SecondLauncherExitsAtOnce)
 {
     ASSERT_TRUE(tree.setLevels("launcher_debug=7\n"));

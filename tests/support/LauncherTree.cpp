@@ -93,7 +93,7 @@ LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, const Option
     }
     process.setProcessEnvironment(runEnv);
     process.setWorkingDirectory(base.path());
-    process.start(options.program.isEmpty() ? program() : options.program, QStringList());
+    process.start(options.program.isEmpty() ? program() : options.program, options.arguments);
     Run result;
     result.finished = process.waitForFinished(options.timeoutMs);
     if (!result.finished) {

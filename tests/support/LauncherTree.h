@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class LauncherTree {
@@ -42,6 +43,7 @@ public:
         // bits apply) and as the current user otherwise.
         User user = User::Current;
         QString program; // empty: the tree's own program file
+        QStringList arguments;
     };
     // Runs the launcher and waits for it.
     Run run(const QProcessEnvironment& env, const Options& options) const;
