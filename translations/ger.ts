@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation>Personen mit dem Link können die Datei nicht mehr öffnen.</translation>
+        <translation>Jeder mit dem Link kann die Datei nicht mehr öffnen.</translation>
     </message>
     <message>
         <source>Free up space</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>Synchronisierungsrichtung nicht zulässig</translation>
+        <translation>Sync-Richtung nicht zulässig</translation>
     </message>
     <message>
         <source>OK</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation>Jeder mit dem Link kann anzeigen und kommentieren.</translation>
+        <translation>Jeder mit dem Link kann das Element anzeigen und kommentieren.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>One-way upload</source>
-        <translation>Einseitiges Hochladen</translation>
+        <translation>Einweg-Upload</translation>
     </message>
     <message>
         <source>With On-demand Sync, files appear on this computer but are downloaded only when you open them.</source>
@@ -1125,11 +1125,11 @@
     </message>
     <message>
         <source>The sync direction of this folder is not allowed by the server.</source>
-        <translation>Der Server lässt die Synchronisierungsrichtung dieses Ordners nicht zu.</translation>
+        <translation>Der Server lässt die Sync-Richtung dieses Ordners nicht zu.</translation>
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation>Jeder mit dem Link kann anzeigen und bearbeiten.</translation>
+        <translation>Jeder mit dem Link kann das Element anzeigen und bearbeiten.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>The sync direction is not supported.</source>
-        <translation>Die Synchronisierungsrichtung wird nicht unterstützt.</translation>
+        <translation>Die Sync-Richtung wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Remove this permission</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>Der Link funktioniert dann für niemanden mehr, der ihn hat.</translation>
+        <translation>Der Link funktioniert dann für alle, die ihn haben, nicht mehr.</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation>Jeder mit dem Link kann anzeigen.</translation>
+        <translation>Jeder mit dem Link kann das Element anzeigen.</translation>
     </message>
     <message>
         <source>Security warning</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Berechtigung verweigert.</translation>
+        <translation>Keine Berechtigung.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation>Dateien über dieser Größe werden nicht synchronisiert.</translation>
+        <translation>Dateien, die diese Größe überschreiten, werden nicht synchronisiert.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation>Synchronisierung ausprobieren</translation>
+        <translation>Synchronisierung jetzt ausprobieren</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>One-way download</source>
-        <translation>Einseitiges Herunterladen</translation>
+        <translation>Einweg-Download</translation>
     </message>
     <message>
         <source>Open in the web portal</source>
@@ -3189,7 +3189,7 @@
     </message>
     <message>
         <source>Sync direction</source>
-        <translation>Synchronisierungsrichtung</translation>
+        <translation>Sync-Richtung</translation>
     </message>
     <message>
         <source>Turn on On-demand Sync</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Sicherungsberechtigung verweigert</translation>
+        <translation>Keine Sicherungsberechtigung</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation>Sicherung konnte nicht gestartet werden</translation>
+        <translation>Sicherungsstart fehlgeschlagen</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
