@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation>リンクを知っているユーザーは、このファイルを開けなくなります。</translation>
+        <translation>リンクを知っている全員が、このファイルを開けなくなります。</translation>
     </message>
     <message>
         <source>Free up space</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>許可されていない同期方向</translation>
+        <translation>同期方向は許可されていません</translation>
     </message>
     <message>
         <source>OK</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Mentioned you</source>
-        <translation>あなたをメンション</translation>
+        <translation>あなたへのメンション</translation>
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>リンクを持っているすべてのユーザーがこのリンクを使用できなくなります。</translation>
+        <translation>リンクを知っているすべてのユーザーがこのリンクを使用できなくなります。</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation>また後で</translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Resume Connection</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation>%2 中 %1 使用</translation>
+        <translation>%2 中 %1 を使用中</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
@@ -2089,7 +2089,7 @@
     </message>
     <message>
         <source>replied to your comment on</source>
-        <translation>さんが次のアイテムのコメントに返信しました：</translation>
+        <translation>さんが次のアイテムに関するあなたのコメントに返信しました：</translation>
     </message>
     <message>
         <source>The server does not support this client version.</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Got it</source>
-        <translation>了解</translation>
+        <translation>わかりました</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation>今すぐ同期してみる</translation>
+        <translation>今すぐ同期を試す</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2969,7 +2969,7 @@
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName].</source>
-        <translation>セットアップウィザードで [ProductName] をインストール中です。お待ちください。</translation>
+        <translation>セットアップウィザードが [ProductName] をインストールしています。しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Change Folder</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Vendane Ridod Server への変更のアップロードのみ</translation>
+        <translation>変更を Vendane Ridod Server にアップロードするのみ</translation>
     </message>
     <message>
         <source>File service disabled</source>
