@@ -16,10 +16,12 @@ public:
     void SetSource(const std::string& path);
 
     // 0 when every entry of the source was written below the target; -1 otherwise. Entries
-    // written before a failure stay on disk.
+    // written before a failure stay on disk. Refused before anything is written: an archive
+    // that would not fit in the free space below the target; refused at the entry: an entry
+    // that would replace the target itself, a hard link to a symbolic link, a target with "..".
     int Extract();
-    // The number of entries of the source, counted up to the first unreadable header; -1 when
-    // it cannot be opened.
+    // The number of entries of the source; -1 when it cannot be opened, a header or data cannot
+    // be read, or the entries need more disk than is free below the target.
     int Count();
     // 0 after writing the path of every entry of the source to standard output; -1 otherwise.
     int List();

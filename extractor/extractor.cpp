@@ -9,8 +9,17 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <locale.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +39,19 @@ const int kDiskOptions = ARCHIVE_EXTRACT_UNLINK | ARCHIVE_EXTRACT_SECURE_NODOTDO
 const int kPreparingLabel = 807; // "%1 is initializing..."
 const int kClientName = 489;     // "Vendane Ridod Client"
 
+// Every entry is counted as taking at least this many bytes of disk, and its size is rounded up
+// to it: small files and folders still take a block each.
+const uint64_t kDiskBlock = 4096;
+
+struct ReaderFree {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+struct WriterFree {
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+using Reader = std::unique_ptr<archive, ReaderFree>;
+using Writer = std::unique_ptr<archive, WriterFree>;
+
 const char* errorText(archive* a)
 {
     const char* text = archive_error_string(a);
@@ -41,19 +63,81 @@ std::string joinPath(const std::string& folder, const char* entryPath)
     return folder + "/" + entryPath;
 }
 
-// The path with its deepest existing ancestor resolved by realpath; the part that does not
-// exist yet is kept as given. The disk writer unlinks any symbolic link it finds on the way
-// to an entry, so a target reached through a link (a linked home folder, say) would otherwise
-// lose that link.
-std::string resolveExisting(const std::string& path)
+// Names in archives are UTF-8 (pax and zip say so, and the package is made that way), and are
+// written to disk as those bytes. libarchive converts names to the character set of the
+// current locale and fails a name it cannot convert, so while this object lives the calling
+// thread's character type is UTF-8 whatever the process locale is (C or POSIX, say).
+class Utf8Names {
+public:
+    Utf8Names()
+    {
+        const locale_t current = duplocale(uselocale(nullptr));
+        if (current == nullptr)
+            return;
+        utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", current);
+        if (utf8 == nullptr) {
+            freelocale(current);
+            return;
+        }
+        previous = uselocale(utf8);
+    }
+    ~Utf8Names()
+    {
+        if (utf8 == nullptr)
+            return;
+        uselocale(previous);
+        freelocale(utf8);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t utf8 = nullptr;
+    locale_t previous = nullptr;
+};
+
+// The "/"-separated components of path, empty ones included.
+std::vector<std::string> components(const std::string& path)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = path.find('/', from);
+        parts.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos)
+            return parts;
+        from = slash + 1;
+    }
+}
+
+bool hasParentComponent(const std::string& path)
+{
+    for (const std::string& part : components(path))
+        if (part == "..")
+            return true;
+    return false;
+}
+
+// Whether an entry path names the folder it is extracted into: "", ".", "./", "/" and the like.
+bool namesTheFolderItself(const std::string& path)
+{
+    for (const std::string& part : components(path))
+        if (!part.empty() && part != ".")
+            return false;
+    return true;
+}
+
+// The deepest ancestor of path (path itself included) that exists, resolved by realpath, and
+// the part below it that does not exist yet, as given; empty when nothing resolves.
+std::pair<std::string, std::string> splitExisting(const std::string& path)
 {
     std::string head = path;
     std::string tail;
     while (!head.empty()) {
         if (char* real = realpath(head.c_str(), nullptr)) {
-            std::string resolved = std::string(real) + tail;
+            const std::string resolved = real;
             std::free(real);
-            return resolved;
+            return {resolved, tail};
         }
         const size_t slash = head.find_last_of('/');
         if (slash == std::string::npos)
@@ -61,59 +145,170 @@ std::string resolveExisting(const std::string& path)
         tail = head.substr(slash) + tail;
         head.erase(slash);
     }
-    return path;
+    return {};
 }
 
-// A reader with every filter and format, opened on source; nullptr after logging the failure.
-archive* openReader(const std::string& target, const std::string& source)
+// The path with its deepest existing ancestor resolved. The disk writer unlinks any symbolic
+// link it finds on the way to an entry, so a target reached through a link (a linked home
+// folder, say) would otherwise lose that link. A path with ".." stays as given, and the disk
+// writer refuses it at the first entry: what ".." means depends on the links that it crosses.
+std::string resolveExisting(const std::string& path)
 {
-    if (target.empty() || source.empty()) {
-        LOG_ERROR(kComponent, "Invalid argument");
-        return nullptr;
+    if (hasParentComponent(path))
+        return path;
+    const auto [resolved, tail] = splitExisting(path);
+    return resolved.empty() ? path : resolved + tail;
+}
+
+// Bytes an archive may unpack to below folder: what its file system has free for this user,
+// less a twentieth kept for everything else. The largest value when it cannot be told.
+uint64_t unpackBudget(const std::string& folder)
+{
+    std::string existing = splitExisting(folder).first;
+    struct statvfs fs;
+    if (existing.empty() || ::statvfs(existing.c_str(), &fs) != 0) {
+        LOG_WARNING(kComponent, "Cannot tell the free space below '%s', unpacking without a bound", folder.c_str());
+        return UINT64_MAX;
     }
-    archive* reader = archive_read_new();
-    if (!reader) {
-        LOG_ERROR(kComponent, "Allocate archive failed");
-        return nullptr;
-    }
-    archive_read_support_filter_all(reader);
-    archive_read_support_format_all(reader);
-    if (archive_read_open_filename(reader, source.c_str(), kBlockSize) != ARCHIVE_OK) {
-        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader));
-        archive_read_free(reader);
-        return nullptr;
-    }
+    const uint64_t available = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+    return available - available / 20;
+}
+
+// The disk space an entry of this size takes, as counted against the budget.
+uint64_t diskCost(la_int64_t size)
+{
+    const uint64_t bytes = size > 0 ? static_cast<uint64_t>(size) : 0;
+    const uint64_t blocks = bytes / kDiskBlock + (bytes % kDiskBlock ? 1 : 0);
+    return (blocks ? blocks : 1) * kDiskBlock;
+}
+
+// A reader of every filter and format that takes names as UTF-8; nullptr when none was made.
+Reader newReader()
+{
+    Reader reader(archive_read_new());
+    if (!reader)
+        return reader;
+    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_all(reader.get());
+    // Raw tar, cpio and zip names carry no character set of their own; formats that know no
+    // such option ignore it.
+    archive_read_set_options(reader.get(), "hdrcharset=UTF-8");
     return reader;
 }
 
-// Calls visit (when given) for every entry up to the end of the archive or the first header
-// that cannot be read, skipping the data; returns the number of entries visited.
-int visitEntries(archive* reader, void (*visit)(archive_entry*))
+// The size an entry's data unpacks to: its header's, or for an entry that states none (a zip
+// entry written as a stream) what reading its data gives, stopping beyond limit.
+uint64_t dataSize(archive* reader, archive_entry* entry, uint64_t limit, bool& readFailed)
 {
-    int count = 0;
-    archive_entry* entry = nullptr;
-    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
-        ++count;
-        if (visit)
-            visit(entry);
-        archive_read_data_skip(reader);
+    readFailed = false;
+    if (archive_entry_size_is_set(entry))
+        return diskCost(archive_entry_size(entry));
+    uint64_t total = 0;
+    for (;;) {
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        if (status == ARCHIVE_EOF)
+            return diskCost(static_cast<la_int64_t>(total));
+        if (status != ARCHIVE_OK) {
+            readFailed = true;
+            return 0;
+        }
+        total += size;
+        if (total > limit)
+            return total;
     }
-    return count;
 }
 
-void printPath(archive_entry* entry)
+void logTooLarge(const std::string& source, uint64_t need, uint64_t budget)
 {
-    const char* path = archive_entry_pathname(entry);
-    std::printf("%s\n", path ? path : "");
-    std::fflush(stdout);
+    LOG_ERROR(kComponent,
+              "Archive '%s' unpacks to more than the free space allows (over %" PRIu64 " of %" PRIu64
+              " usable bytes), refusing it",
+              source.c_str(), need, budget);
+}
+
+// Counts the entries of the archive, up to its end. -1 (logged) when a header or an entry's data
+// cannot be read, or as soon as the entries need more than budget bytes of disk.
+int countEntries(const std::string& source, uint64_t budget)
+{
+    Reader reader = newReader();
+    if (!reader) {
+        LOG_ERROR(kComponent, "Allocate archive failed");
+        return -1;
+    }
+    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
+        return -1;
+    }
+    int count = 0;
+    uint64_t need = 0;
+    for (;;) {
+        archive_entry* entry = nullptr;
+        int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF)
+            return count;
+        bool readFailed = false;
+        if (status == ARCHIVE_OK) {
+            need += dataSize(reader.get(), entry, budget - std::min(need, budget), readFailed);
+            if (need > budget) {
+                logTooLarge(source, need, budget);
+                return -1;
+            }
+            if (!readFailed && archive_entry_size_is_set(entry))
+                readFailed = archive_read_data_skip(reader.get()) != ARCHIVE_OK;
+        }
+        if (status != ARCHIVE_OK || readFailed || count == INT_MAX) {
+            // A count cut short would pass for a smaller archive.
+            LOG_ERROR(kComponent, "Counting the entries of '%s' failed after %d: '%s'", source.c_str(), count,
+                      errorText(reader.get()));
+            return -1;
+        }
+        ++count;
+    }
+}
+
+// Whether relative, below folder, passes through or ends at a symbolic link.
+bool reachesThroughLink(const std::string& folder, const std::string& relative)
+{
+    std::string path = folder;
+    for (const std::string& part : components(relative)) {
+        path += "/" + part;
+        struct stat st;
+        if (!part.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return true;
+    }
+    return false;
+}
+
+// Checks an entry before it is written below folder. False (logged) for an entry that would
+// replace the folder itself, or a hard link to a symbolic link: the disk writer would link
+// the symbolic link and then set the mode of whatever it points to, outside the folder too.
+bool isSafeEntry(archive_entry* entry, const std::string& folder, const char* path)
+{
+    // A folder entry for the folder itself ("./", as "tar -C dir -cf - ." writes) is harmless.
+    if (namesTheFolderItself(path) && (!*path || archive_entry_filetype(entry) != AE_IFDIR)) {
+        LOG_ERROR(kComponent, "Refusing entry '%s': it would replace the target folder itself", path);
+        return false;
+    }
+    const char* linked = archive_entry_hardlink(entry);
+    if (linked && reachesThroughLink(folder, linked)) {
+        LOG_ERROR(kComponent, "Refusing hard link '%s' to '%s': that path is or crosses a symbolic link", path, linked);
+        return false;
+    }
+    return true;
 }
 
 // Writes every entry of the opened reader below folder. 0 at the end of the archive, -1 at
-// the first failure.
-int extractEntries(archive* reader, archive* writer, const std::string& folder, int total)
+// the first failure. The space the entries take is checked again as they come, in case the
+// archive changed after it was counted.
+int extractEntries(archive* reader, archive* writer, const std::string& folder, int total, uint64_t budget,
+                   const std::string& source)
 {
     Notify_Adapter* notify = Notify_Adapter::GetInstance();
     int current = 0;
+    uint64_t need = 0;
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(reader, &entry);
@@ -126,6 +321,13 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
         const char* path = archive_entry_pathname(entry);
         if (!path) {
             LOG_ERROR(kComponent, "archive_entry_pathname failed");
+            return -1;
+        }
+        if (!isSafeEntry(entry, folder, path))
+            return -1;
+        need += archive_entry_size_is_set(entry) ? diskCost(archive_entry_size(entry)) : kDiskBlock;
+        if (need > budget) {
+            logTooLarge(source, need, budget);
             return -1;
         }
         archive_entry_set_pathname(entry, joinPath(folder, path).c_str());
@@ -175,60 +377,67 @@ int Extractor::Extract()
     Notify_Adapter::GetInstance()->UpdateDialogText(
         StrTable::LoadStr(kPreparingLabel).arg(StrTable::LoadStr(kClientName)));
 
-    const int total = Count();
+    const Utf8Names utf8;
+    const std::string folder = resolveExisting(target);
+    const uint64_t budget = unpackBudget(folder);
+    const int total = countEntries(source, budget);
     if (total <= 0) {
         LOG_ERROR(kComponent, "Failed to calculate total file numbers, ret: %d", total);
         return -1;
     }
 
-    archive* reader = archive_read_new();
+    Reader reader = newReader();
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
         return -1;
     }
-    archive* writer = archive_write_disk_new();
+    Writer writer(archive_write_disk_new());
     if (!writer) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
-        archive_read_free(reader);
         return -1;
     }
-    archive_write_disk_set_options(writer, kDiskOptions);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    archive_read_support_compression_all(reader);
-#pragma GCC diagnostic pop
-    archive_read_support_format_all(reader);
-
-    int result = -1;
-    if (archive_read_open_filename(reader, source.c_str(), kBlockSize) != ARCHIVE_OK)
-        LOG_ERROR(kComponent, "Failed to read file '%s' ('%s')", source.c_str(), errorText(reader));
-    else
-        result = extractEntries(reader, writer, resolveExisting(target), total);
-
-    archive_read_free(reader);
-    archive_write_free(writer);
-    return result;
+    archive_write_disk_set_options(writer.get(), kDiskOptions);
+    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+        LOG_ERROR(kComponent, "Failed to read file '%s' ('%s')", source.c_str(), errorText(reader.get()));
+        return -1;
+    }
+    return extractEntries(reader.get(), writer.get(), folder, total, budget, source);
 }
 
 int Extractor::Count()
 {
-    archive* reader = openReader(target, source);
-    if (!reader)
+    if (target.empty() || source.empty()) {
+        LOG_ERROR(kComponent, "Invalid argument");
         return -1;
-    // A damaged header ends the count without a message; Extract reports it.
-    const int count = visitEntries(reader, nullptr);
-    archive_read_free(reader);
-    return count;
+    }
+    const Utf8Names utf8;
+    return countEntries(source, unpackBudget(resolveExisting(target)));
 }
 
 int Extractor::List()
 {
-    archive* reader = openReader(target, source);
-    if (!reader)
+    if (target.empty() || source.empty()) {
+        LOG_ERROR(kComponent, "Invalid argument");
         return -1;
-    visitEntries(reader, printPath);
-    archive_read_close(reader);
-    archive_read_free(reader);
+    }
+    const Utf8Names utf8;
+    Reader reader = newReader();
+    if (!reader) {
+        LOG_ERROR(kComponent, "Allocate archive failed");
+        return -1;
+    }
+    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
+        return -1;
+    }
+    archive_entry* entry = nullptr;
+    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
+        const char* path = archive_entry_pathname(entry);
+        std::printf("%s\n", path ? path : "");
+        std::fflush(stdout);
+        archive_read_data_skip(reader.get());
+    }
+    archive_read_close(reader.get());
     return 0;
 }
 

@@ -7,7 +7,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -288,7 +291,9 @@ TEST_F(ExtractorTest, AcceptsATargetWithATrailingSlash)
     }
 }
 
-TEST_F(ExtractorTest, StopsAtACorruptHeaderAfterTheGoodEntries)
+// A count cut short would pass for a smaller archive: a corrupt header after good entries fails
+// the count, and the extraction fails before it writes anything.
+TEST_F(ExtractorTest, ACorruptHeaderAfterGoodEntriesFailsBeforeWriting)
 {
     const int good = 3;
     ASSERT_TRUE(writeArchive(archivePath(), {file("one", "1"), folder("two"), file("two/three", "3"),
@@ -305,15 +310,47 @@ TEST_F(ExtractorTest, StopsAtACorruptHeaderAfterTheGoodEntries)
     ASSERT_EQ(bytes.size(), archiveFile.write(bytes));
     archiveFile.close();
 
-    EXPECT_EQ(good, extractor.Count());
-    EXPECT_FALSE(log().contains("[ERROR]"));
+    EXPECT_EQ(-1, extractor.Count());
+    EXPECT_TRUE(log().contains("Counting the entries of '" + QFile::encodeName(archivePath()) + "' failed after " +
+                               QByteArray::number(good) + ": '"));
 
     EXPECT_EQ(-1, extractor.Extract());
-    EXPECT_EQ((Progress{{good, 1}, {good, 2}, {good, 3}}), progress());
-    EXPECT_TRUE(log().contains("archive_read_next_header failed: '"));
-    EXPECT_EQ("3", readAll(target() + "/two/three"));
-    EXPECT_FALSE(QFileInfo::exists(target() + "/CORRUPT-ME"));
-    EXPECT_FALSE(QFileInfo::exists(target() + "/five"));
+    EXPECT_TRUE(log().contains("Failed to calculate total file numbers, ret: -1"));
+    EXPECT_TRUE(progress().empty());
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+// A gzip stream that inflates beyond the free space of a small file system (a 1 MiB tmpfs in a
+// mount namespace of a child's own) is refused before anything is written; one that fits
+// unpacks as before.
+TEST_F(ExtractorTest, AnArchiveLargerThanTheFreeSpaceIsRefusedBeforeWriting)
+{
+    enum { kRefused = 1, kTargetMade = 2, kCannotMount = 77 };
+    const struct {
+        size_t size;
+        int outcome;
+    } cases[] = {{4u << 20, kRefused}, {256u << 10, kTargetMade}};
+    ASSERT_TRUE(QDir().mkpath(path("small")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_TRUE(writeArchive(archivePath(), {folder("bin"), file("bin/zeros", std::string(c.size, '\0'))}, true));
+        extractor.SetTarget(path("small/app").toStdString());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", QFile::encodeName(path("small")).constData(), "tmpfs", 0, "size=1m") != 0)
+                ::_exit(kCannotMount);
+            const int result = extractor.Extract();
+            ::_exit((result == 0 ? 0 : kRefused) | (QFileInfo::exists(path("small/app")) ? kTargetMade : 0));
+        }
+        int status = 0;
+        ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kCannotMount)
+            GTEST_SKIP() << "cannot mount a small tmpfs in a private mount namespace here";
+        EXPECT_EQ(c.outcome, WEXITSTATUS(status));
+    }
+    EXPECT_EQ(1, log().count("unpacks to more than the free space allows"));
 }
 
 // No entries to count (an empty archive) or no archive at all: nothing is created on disk.
