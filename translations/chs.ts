@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Keep both and rename the local file</source>
-        <translation>保留两者并重命名本地文件</translation>
+        <translation>保留两个文件并重命名本地文件</translation>
     </message>
     <message>
         <source>Create Sync Task</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>此链接将对所有拥有它的人失效。</translation>
+        <translation>所有拥有此链接的人都将无法再使用它。</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>权限被拒绝。</translation>
+        <translation>权限不足。</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation>已使用 %1，共 %2</translation>
+        <translation>已使用 %1（共 %2）</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
@@ -1853,7 +1853,7 @@
     </message>
     <message>
         <source>Temporary file, not backed up</source>
-        <translation>临时文件，不备份</translation>
+        <translation>临时文件，未备份</translation>
     </message>
     <message>
         <source>Your sync task is ready.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>不关闭应用程序(&amp;D)。（需要重新启动。）</translation>
+        <translation>不关闭应用程序。（需要重新启动。）(&amp;D)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3085,7 +3085,7 @@
     </message>
     <message>
         <source>Temporary file, not synced</source>
-        <translation>临时文件，不同步</translation>
+        <translation>临时文件，未同步</translation>
     </message>
     <message>
         <source>All events</source>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation>Elija qué sincronizar</translation>
+        <translation>Elegir qué sincronizar</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation>&amp;Acepto los términos del Contrato de licencia</translation>
+        <translation>Acepto los &amp;términos del Contrato de licencia</translation>
     </message>
     <message>
         <source>Expire on</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation>0 significa sin límite de tamaño.</translation>
+        <translation>0 indica que no hay límite de tamaño.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Descargar solo los cambios de Vendane Ridod</translation>
+        <translation>Solo descargar los cambios de Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>Save space</source>
-        <translation>Ahorre espacio</translation>
+        <translation>Ahorrar espacio</translation>
     </message>
     <message>
         <source>Choose where to keep the synced files on this computer.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Descargar solo los cambios de Vendane Ridod Server</translation>
+        <translation>Solo descargar los cambios de Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Carpetas personales de usuario desactivadas</translation>
+        <translation>Carpetas de usuario desactivadas</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Subir solo los cambios a Vendane Ridod Server</translation>
+        <translation>Solo subir los cambios a Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
