@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Aperçu et commentaires</translation>
+        <translation>Commentateur (aperçu seul)</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Files larger than %1 MB will not be synced.</source>
-        <translation>Les fichiers de plus de %1 Mo ne seront pas synchronisés.</translation>
+        <translation>Les fichiers de plus de %1 Mo ne seront pas synchronisés.</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation>0 signifie aucune limite de taille.</translation>
+        <translation>La valeur 0 indique l'absence de limite de taille.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Restricted</source>
-        <translation>Restreint</translation>
+        <translation>Accès restreint</translation>
     </message>
     <message>
         <source>Settings changed</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
-        <translation>Utiliser une icône noir et blanc dans la zone de notification</translation>
+        <translation>Utiliser une icône en noir et blanc dans la zone de notification</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Déconnexion...</translation>
+        <translation>Déconnexion en cours...</translation>
     </message>
     <message>
         <source>Share files and folders with a link, right from the file manager.</source>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>ID</source>
-        <translation>Identifiant</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <source>Files larger than %1 MB cannot be uploaded to this server.</source>
-        <translation>Les fichiers de plus de %1 Mo ne peuvent pas être envoyés vers ce serveur.</translation>
+        <translation>Les fichiers de plus de %1 Mo ne peuvent pas être envoyés vers ce serveur.</translation>
     </message>
     <message>
         <source>The server's certificate has changed. Do you trust the new certificate?</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Dossiers personnels des utilisateurs désactivés</translation>
+        <translation>Dossiers personnels désactivés</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
