@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Any</source>
-        <translation>任意</translation>
+        <translation>任何</translation>
     </message>
     <message>
         <source>Preparing the environment...</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Expiry</source>
-        <translation>到期</translation>
+        <translation>到期時間</translation>
     </message>
     <message>
         <source>Link permission</source>
@@ -1701,7 +1701,7 @@
     </message>
     <message>
         <source>The sync folder could not be found. It may have been moved or deleted.</source>
-        <translation>找不到同步資料夾。它可能已被移動或刪除。</translation>
+        <translation>找不到同步資料夾。它可能已遭移動或刪除。</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation>已使用 %1，共 %2</translation>
+        <translation>%2 中已使用 %1</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
@@ -2849,7 +2849,7 @@
     </message>
     <message>
         <source>Custom days</source>
-        <translation>自訂日期</translation>
+        <translation>自訂星期幾</translation>
     </message>
     <message>
         <source>Remove the installation</source>
@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>All files in this folder will be downloaded. Continue?</source>
-        <translation>此資料夾中的所有檔案都將被下載。要繼續嗎？</translation>
+        <translation>此資料夾中的所有檔案都會下載。要繼續嗎？</translation>
     </message>
     <message>
         <source>This NAS is not the one the task was set up with.</source>
@@ -3485,7 +3485,7 @@
     </message>
     <message>
         <source>%1 commented on a file.</source>
-        <translation>%1 在檔案上留言。</translation>
+        <translation>%1 對某個檔案發表了留言。</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>Available</source>
-        <translation>可用</translation>
+        <translation>已可在此裝置上使用</translation>
     </message>
     <message>
         <source>Checking for changes...</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation>已使用 %1，共 %2</translation>
+        <translation>%2 中已使用 %1</translation>
     </message>
     <message>
         <source>July</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely</source>
-        <translation>Errore nell'installazione guidata di [ProductName]</translation>
+        <translation>L'installazione guidata di [ProductName] è terminata prima del previsto</translation>
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>Direzione sincronizzazione non consentita</translation>
+        <translation>Direzione di sincronizzazione non consentita</translation>
     </message>
     <message>
         <source>OK</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation>&amp;Accetto i termini del contratto di licenza</translation>
+        <translation>A&amp;ccetto i termini del contratto di licenza</translation>
     </message>
     <message>
         <source>Expire on</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Resume syncing these folders</source>
-        <translation>Riprendi sincronizzazione cartelle</translation>
+        <translation>Riprendi sincronizzazione di queste cartelle</translation>
     </message>
     <message>
         <source>February</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation>Forse più tardi</translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Resume Connection</source>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation>%1 di %2 in uso</translation>
+        <translation>%1 di %2 utilizzati</translation>
     </message>
     <message>
         <source>Connecting to Vendane Ridod...</source>
@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Ora</translation>
+        <translation>Adesso</translation>
     </message>
     <message>
         <source>Yesterday</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Resume syncing this folder</source>
-        <translation>Riprendi sincronizzazione cartella</translation>
+        <translation>Riprendi sincronizzazione di questa cartella</translation>
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>Used</source>
-        <translation>In uso</translation>
+        <translation>Utilizzato</translation>
     </message>
     <message>
         <source>Click Install to begin the installation of [ProductName]. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation>%1 in uso su %2</translation>
+        <translation>%1 utilizzati su %2</translation>
     </message>
     <message>
         <source>July</source>
@@ -3761,7 +3761,7 @@
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation>&amp;Installa</translation>
+        <translation>I&amp;nstalla</translation>
     </message>
     <message>
         <source>The file is not available because there is no connection to the server.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>미리 보기 및 댓글 작성자</translation>
+        <translation>미리 보기 사용자 및 댓글 작성자</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>equal to</source>
-        <translation>같음</translation>
+        <translation>다음과 같음</translation>
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation>링크가 있는 사용자가 더 이상 파일을 열 수 없게 됩니다.</translation>
+        <translation>링크가 있는 모든 사용자가 더 이상 파일을 열 수 없게 됩니다.</translation>
     </message>
     <message>
         <source>Free up space</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
-        <translation>제거를 클릭하여 컴퓨터에서 [ProductName]을(를) 제거하십시오.</translation>
+        <translation>컴퓨터에서 [ProductName]을(를) 제거하려면 제거를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Any</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation>컴퓨터가 시작될 때 놓친 백업 실행</translation>
+        <translation>컴퓨터가 시작될 때 누락된 백업 실행</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>From</source>
-        <translation>시작</translation>
+        <translation>시작일</translation>
     </message>
     <message>
         <source>Sync to this computer:</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation>링크가 있는 모든 사용자가 보기 및 댓글 작성 가능</translation>
+        <translation>링크가 있는 모든 사용자가 보고 댓글을 작성할 수 있습니다.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation>[ProductName] 설치 마법사 시작</translation>
+        <translation>[ProductName] 설치 마법사에 오신 것을 환영합니다</translation>
     </message>
     <message>
         <source>General</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
-        <translation>이 버전의 MistHaven이(가) 이미 설치되어 있습니다.\n다시 설치하시겠습니까?</translation>
+        <translation>이 버전의 MistHaven이 이미 설치되어 있습니다.\n다시 설치하시겠습니까?</translation>
     </message>
     <message>
         <source>Close the tutorial</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Can view files through the application.</source>
-        <translation>애플리케이션을 통해 파일 보기 가능</translation>
+        <translation>애플리케이션을 통해 파일을 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>You can only view the files in this folder.</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation>%1님이 Office 템플릿에 대한 액세스를 요청했습니다.</translation>
+        <translation>%1님이 오피스 템플릿에 대한 액세스를 요청했습니다.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Connections from your IP address are not allowed.</source>
-        <translation>현재 IP 주소에서는 연결할 수 없습니다.</translation>
+        <translation>현재 IP 주소에서의 연결은 허용되지 않습니다.</translation>
     </message>
     <message>
         <source>You can pause and resume syncing at any time.</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation>링크가 있는 모든 사용자가 보기 및 편집 가능</translation>
+        <translation>링크가 있는 모든 사용자가 보고 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>Export the logs to send them to technical support.</source>
-        <translation>로그를 내보내 기술 지원 팀에 보내십시오.</translation>
+        <translation>기술 지원 팀에 보낼 로그를 내보냅니다.</translation>
     </message>
     <message>
         <source>No options available</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>이 링크를 가진 모든 사용자에게 링크가 더 이상 작동하지 않습니다.</translation>
+        <translation>링크가 있는 모든 사용자에 대해 이 링크가 더 이상 작동하지 않습니다.</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation>링크가 있는 모든 사용자가 보기 가능</translation>
+        <translation>링크가 있는 모든 사용자가 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Security warning</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>The logs are packed into one file that you can send to technical support.</source>
-        <translation>로그가 하나의 파일로 묶여 기술 지원 팀에 보낼 수 있습니다.</translation>
+        <translation>로그를 기술 지원 팀에 보낼 수 있는 하나의 파일로 묶습니다.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Please try again later.</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>Can view and edit files through the application.</source>
-        <translation>애플리케이션을 통해 파일 보기 및 편집 가능</translation>
+        <translation>애플리케이션을 통해 파일을 보고 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Available on this device</source>
@@ -1981,7 +1981,7 @@
     </message>
     <message>
         <source>To</source>
-        <translation>종료</translation>
+        <translation>종료일</translation>
     </message>
     <message>
         <source>User</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
         <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
-        <translation>최신 버전의 MistHaven이(가) 설치되어 있습니다.\nVendane Ridod Client를 설치하기 전에 제거하십시오.</translation>
+        <translation>더 새로운 버전의 MistHaven이 설치되어 있습니다.\nVendane Ridod Client를 설치하기 전에 제거하십시오.</translation>
     </message>
     <message>
         <source>Save space on this computer: turn on On-demand Sync.</source>
@@ -2489,7 +2489,7 @@
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
-        <translation>최신 버전의 MistHaven이(가) 이미 설치되어 있습니다.</translation>
+        <translation>더 새로운 버전의 MistHaven이 이미 설치되어 있습니다.</translation>
     </message>
     <message>
         <source>The source folder on this computer no longer exists.</source>
@@ -2501,7 +2501,7 @@
     </message>
     <message>
         <source>A newer version of Vendane Ridod Client is already installed.</source>
-        <translation>최신 버전의 Vendane Ridod Client가 이미 설치되어 있습니다.</translation>
+        <translation>더 새로운 버전의 Vendane Ridod Client가 이미 설치되어 있습니다.</translation>
     </message>
     <message>
         <source>Task Settings</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
         <source>All set</source>
-        <translation>모든 준비 완료</translation>
+        <translation>설정 완료</translation>
     </message>
     <message>
         <source>User home disabled</source>
@@ -3541,7 +3541,7 @@
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation>포함 폴더 열기</translation>
+        <translation>포함된 폴더 열기</translation>
     </message>
     <message>
         <source>shared</source>
@@ -3673,7 +3673,7 @@
     </message>
     <message>
         <source>Can view and comment on files through the application.</source>
-        <translation>애플리케이션을 통해 파일 보기 및 댓글 작성 가능</translation>
+        <translation>애플리케이션을 통해 파일을 보고 댓글을 작성할 수 있습니다.</translation>
     </message>
     <message>
         <source>Today</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Pré-visualizador e comentador</translation>
+        <translation>Pré-visualizador e comentarista</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Expire on</source>
-        <translation>Expira em</translation>
+        <translation>Expirar em</translation>
     </message>
     <message>
         <source>Uploaded</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>The server's certificate could not be verified, so this folder cannot be checked.</source>
-        <translation>Não foi possível verificar o certificado do servidor; por isso, não é possível checar esta pasta.</translation>
+        <translation>Não foi possível validar o certificado do servidor; por isso, não é possível verificar esta pasta.</translation>
     </message>
     <message>
         <source>September</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>Sync files</source>
-        <translation>Sincronizar arquivos</translation>
+        <translation>Sincronize arquivos</translation>
     </message>
     <message>
         <source>%1 shared a folder with you.</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Commenter</source>
-        <translation>Comentador</translation>
+        <translation>Comentarista</translation>
     </message>
     <message>
         <source>Tuesday</source>
@@ -2577,7 +2577,7 @@
     </message>
     <message>
         <source>Stay up to date</source>
-        <translation>Fique sempre atualizado</translation>
+        <translation>Sempre atualizado</translation>
     </message>
     <message>
         <source>Set Up</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>The server's certificate has changed, so this folder cannot be checked.</source>
-        <translation>O certificado do servidor foi alterado; por isso, não é possível checar esta pasta.</translation>
+        <translation>O certificado do servidor foi alterado; por isso, não é possível verificar esta pasta.</translation>
     </message>
     <message>
         <source>Tutorial, page 1</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Pasta pessoal do usuário desativada</translation>
+        <translation>Pasta pessoal desativada</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>

@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Destination</source>
-        <translation>Назначение</translation>
+        <translation>Место назначения</translation>
     </message>
     <message>
         <source>The client is already running.</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Keep both and rename the local file</source>
-        <translation>Сохранить оба и переименовать локальный файл</translation>
+        <translation>Сохранить оба файла и переименовать локальный</translation>
     </message>
     <message>
         <source>Create Sync Task</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation>Возможно, позже</translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>Resume Connection</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message>
         <source>Keep the most recently modified version</source>
-        <translation>Сохранить последнюю измененную версию</translation>
+        <translation>Сохранить версию, измененную последней</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
@@ -2357,7 +2357,7 @@
     </message>
     <message>
         <source>Shut down the computer when the backup is done</source>
-        <translation>Выключить компьютер после завершения резервного копирования</translation>
+        <translation>Выключать компьютер после завершения резервного копирования</translation>
     </message>
     <message>
         <source>Last run:</source>
