@@ -140,18 +140,20 @@ bool namesTheFolderItself(const std::string& path)
 std::pair<std::string, std::string> splitExisting(const std::string& path)
 {
     std::string head = path;
-    std::string tail;
+    std::string tail; // empty, or "/" and the names below head
     while (!head.empty()) {
         if (char* real = realpath(head.c_str(), nullptr)) {
             const std::string resolved = real;
             std::free(real);
             return {resolved, tail};
         }
+        // A relative path starts in the working folder.
         const size_t slash = head.find_last_of('/');
-        if (slash == std::string::npos)
+        const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : head.substr(0, slash);
+        if (parent == head)
             break;
-        tail = head.substr(slash) + tail;
-        head.erase(slash);
+        tail = (slash == std::string::npos ? "/" + head : head.substr(slash)) + tail;
+        head = parent;
     }
     return {};
 }
@@ -165,7 +167,9 @@ std::string resolveExisting(const std::string& path)
     if (hasParentComponent(path))
         return path;
     const auto [resolved, tail] = splitExisting(path);
-    return resolved.empty() ? path : resolved + tail;
+    if (resolved.empty())
+        return path;
+    return resolved == "/" && !tail.empty() ? tail : resolved + tail;
 }
 
 // Bytes an archive may unpack to below folder: what its file system has free for this user,
@@ -277,7 +281,8 @@ private:
         archive_read_support_filter_all(reader.get());
         archive_read_support_format_raw(reader.get());
         archive_entry* entry = nullptr;
-        if (archive_read_open_memory(reader.get(), mapped.first, mapped.second) != ARCHIVE_OK ||
+        // Read from the file, not the mapping: mapped pages read once would stay resident.
+        if (archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
             archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK || archive_filter_count(reader.get()) < 2)
             return; // not compressed (only the "none" filter), or the counting pass reports the fault
         std::vector<std::vector<char>> inflated;
@@ -301,6 +306,8 @@ private:
             inflated.back().insert(inflated.back().end(), bytes, bytes + size);
         }
         chunks = std::move(inflated);
+        ::munmap(const_cast<char*>(mapped.first), mapped.second);
+        mapped = {nullptr, 0};
         spans.clear();
         for (const std::vector<char>& chunk : chunks)
             spans.emplace_back(chunk.data(), chunk.size());
