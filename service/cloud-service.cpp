@@ -100,7 +100,7 @@ int CopyTree(const std::string& source, const std::string& target, const char* l
         return -1;
     }
     if (info.type != FS_TYPE_DIR)
-        return (info.type == FS_TYPE_LINK ? FSCopyLink(source, target) : FSCopy(source, target, false, false)) < 0 ? -1 : 0;
+        return FSCopy(source, target, false, false) < 0 ? -1 : 0;
     if (FSMKDir(target, true) < 0) {
         LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
         return -1;
