@@ -1,7 +1,9 @@
 // The package extractor on a generated package, for hyperfine to time against bsdtar:
 //   extract_bench make <folder>              writes <folder>/package.tar and package.tar.gz
 //   extract_bench extract <archive> <target> unpacks with the Extractor
-//   extract_bench count <archive>            only counts the entries (the first of the two reads)
+//   extract_bench count <archive>            only counts the entries (Count(): reads, and inflates,
+//                                            the archive once more; Extract() counts the copy it
+//                                            holds in memory)
 #include "Extractor.h"
 #include "StrTable.h"
 

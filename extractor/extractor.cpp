@@ -5,11 +5,14 @@
 #include "Logger.h"
 #include "Notify_Adapter.h"
 #include "StrTable.h"
+#include "file-descriptor.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <fcntl.h>
 #include <locale.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -42,6 +45,11 @@ const int kClientName = 489;     // "Vendane Ridod Client"
 // Every entry is counted as taking at least this many bytes of disk, and its size is rounded up
 // to it: small files and folders still take a block each.
 const uint64_t kDiskBlock = 4096;
+
+// A compressed archive whose stream is up to this size is inflated once into memory, in chunks
+// of kInflateChunk bytes; a larger one is inflated by each pass.
+const size_t kInMemoryLimit = 256u << 20;
+const size_t kInflateChunk = 1u << 20;
 
 struct ReaderFree {
     void operator()(archive* a) const { archive_read_free(a); }
@@ -132,18 +140,20 @@ bool namesTheFolderItself(const std::string& path)
 std::pair<std::string, std::string> splitExisting(const std::string& path)
 {
     std::string head = path;
-    std::string tail;
+    std::string tail; // empty, or "/" and the names below head
     while (!head.empty()) {
         if (char* real = realpath(head.c_str(), nullptr)) {
             const std::string resolved = real;
             std::free(real);
             return {resolved, tail};
         }
+        // A relative path starts in the working folder.
         const size_t slash = head.find_last_of('/');
-        if (slash == std::string::npos)
+        const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : head.substr(0, slash);
+        if (parent == head)
             break;
-        tail = head.substr(slash) + tail;
-        head.erase(slash);
+        tail = (slash == std::string::npos ? "/" + head : head.substr(slash)) + tail;
+        head = parent;
     }
     return {};
 }
@@ -157,7 +167,9 @@ std::string resolveExisting(const std::string& path)
     if (hasParentComponent(path))
         return path;
     const auto [resolved, tail] = splitExisting(path);
-    return resolved.empty() ? path : resolved + tail;
+    if (resolved.empty())
+        return path;
+    return resolved == "/" && !tail.empty() ? tail : resolved + tail;
 }
 
 // Bytes an archive may unpack to below folder: what its file system has free for this user,
@@ -196,6 +208,117 @@ Reader newReader()
     return reader;
 }
 
+// The archive as both passes read it. A regular file is mapped into memory, so that neither
+// pass pays for read calls; a compressed one is inflated once into memory, so that the count
+// and the extraction do not both pay for inflating it. What cannot be mapped, and a stream that
+// inflates beyond kInMemoryLimit, is read from the file (or the mapping) by each pass.
+//
+// The package is a file of the installation, replaced by rename and never rewritten in place;
+// a file truncated while it is mapped would end the process with SIGBUS.
+class ArchiveInput {
+public:
+    ArchiveInput(const std::string& file, bool inflate) : file(file)
+    {
+        const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat st;
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+            return;
+        void* mapping = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+        if (mapping == MAP_FAILED)
+            return;
+        mapped = {static_cast<const char*>(mapping), static_cast<size_t>(st.st_size)};
+        spans = {mapped};
+        if (inflate)
+            inflateCompressed();
+    }
+    ~ArchiveInput()
+    {
+        if (mapped.first)
+            ::munmap(const_cast<char*>(mapped.first), mapped.second);
+    }
+    ArchiveInput(const ArchiveInput&) = delete;
+    ArchiveInput& operator=(const ArchiveInput&) = delete;
+
+    // Where one reader stands in the input; it must outlive the reader.
+    struct Cursor {
+        const ArchiveInput* input = nullptr;
+        size_t next = 0;
+    };
+
+    // Opens reader on the input.
+    int open(archive* reader, Cursor& cursor) const
+    {
+        if (spans.empty())
+            return archive_read_open_filename(reader, file.c_str(), kBlockSize);
+        if (spans.size() == 1) // seekable, as the zip reader needs to find the central directory
+            return archive_read_open_memory(reader, spans[0].first, spans[0].second);
+        cursor = Cursor{this, 0};
+        archive_read_set_callback_data(reader, &cursor);
+        archive_read_set_read_callback(reader, readSpan);
+        return archive_read_open1(reader);
+    }
+
+private:
+    using Span = std::pair<const char*, size_t>;
+
+    static la_ssize_t readSpan(archive*, void* data, const void** buffer)
+    {
+        Cursor* cursor = static_cast<Cursor*>(data);
+        if (cursor->next >= cursor->input->spans.size())
+            return 0;
+        const Span& span = cursor->input->spans[cursor->next++];
+        *buffer = span.first;
+        return static_cast<la_ssize_t>(span.second);
+    }
+
+    // Replaces the mapping by the inflated stream when the file is compressed and its stream
+    // small enough.
+    void inflateCompressed()
+    {
+        Reader reader(archive_read_new());
+        if (!reader)
+            return;
+        archive_read_support_filter_all(reader.get());
+        archive_read_support_format_raw(reader.get());
+        archive_entry* entry = nullptr;
+        // Read from the file, not the mapping: mapped pages read once would stay resident.
+        if (archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
+            archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK || archive_filter_count(reader.get()) < 2)
+            return; // not compressed (only the "none" filter), or the counting pass reports the fault
+        std::vector<std::vector<char>> inflated;
+        size_t total = 0;
+        for (;;) {
+            const void* block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int status = archive_read_data_block(reader.get(), &block, &size, &offset);
+            if (status == ARCHIVE_EOF)
+                break;
+            total += size;
+            if (status != ARCHIVE_OK || total > kInMemoryLimit)
+                return;
+            // Chunks of at least kInflateChunk bytes: no copying as a single buffer grows.
+            if (inflated.empty() || inflated.back().size() + size > inflated.back().capacity()) {
+                inflated.emplace_back();
+                inflated.back().reserve(std::max(size, kInflateChunk));
+            }
+            const char* bytes = static_cast<const char*>(block);
+            inflated.back().insert(inflated.back().end(), bytes, bytes + size);
+        }
+        chunks = std::move(inflated);
+        ::munmap(const_cast<char*>(mapped.first), mapped.second);
+        mapped = {nullptr, 0};
+        spans.clear();
+        for (const std::vector<char>& chunk : chunks)
+            spans.emplace_back(chunk.data(), chunk.size());
+    }
+
+    std::string file;
+    Span mapped{nullptr, 0};
+    std::vector<std::vector<char>> chunks;
+    std::vector<Span> spans; // what is read, in order; empty: the file itself
+};
+
 // The size an entry's data unpacks to: its header's, or for an entry that states none (a zip
 // entry written as a stream) what reading its data gives, stopping beyond limit.
 uint64_t dataSize(archive* reader, archive_entry* entry, uint64_t limit, bool& readFailed)
@@ -229,16 +352,17 @@ void logTooLarge(const std::string& source, uint64_t need, uint64_t budget)
               source.c_str(), need, budget);
 }
 
-// Counts the entries of the archive, up to its end. -1 (logged) when a header or an entry's data
+// Counts the entries of the input, up to its end. -1 (logged) when a header or an entry's data
 // cannot be read, or as soon as the entries need more than budget bytes of disk.
-int countEntries(const std::string& source, uint64_t budget)
+int countEntries(const ArchiveInput& input, const std::string& source, uint64_t budget)
 {
+    ArchiveInput::Cursor cursor; // outlives the reader
     Reader reader = newReader();
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate archive failed");
         return -1;
     }
-    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
         return -1;
     }
@@ -380,12 +504,14 @@ int Extractor::Extract()
     const Utf8Names utf8;
     const std::string folder = resolveExisting(target);
     const uint64_t budget = unpackBudget(folder);
-    const int total = countEntries(source, budget);
+    const ArchiveInput input(source, true);
+    const int total = countEntries(input, source, budget);
     if (total <= 0) {
         LOG_ERROR(kComponent, "Failed to calculate total file numbers, ret: %d", total);
         return -1;
     }
 
+    ArchiveInput::Cursor cursor; // outlives the reader
     Reader reader = newReader();
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
@@ -397,7 +523,7 @@ int Extractor::Extract()
         return -1;
     }
     archive_write_disk_set_options(writer.get(), kDiskOptions);
-    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "Failed to read file '%s' ('%s')", source.c_str(), errorText(reader.get()));
         return -1;
     }
@@ -411,7 +537,7 @@ int Extractor::Count()
         return -1;
     }
     const Utf8Names utf8;
-    return countEntries(source, unpackBudget(resolveExisting(target)));
+    return countEntries(ArchiveInput(source, false), source, unpackBudget(resolveExisting(target)));
 }
 
 int Extractor::List()

@@ -2,7 +2,9 @@
 
 #include "file-copy.h"
 
+#include "file-descriptor.h"
 #include "file-info.h"
+#include "file-misc.h"
 
 #include "Logger.h"
 
@@ -49,30 +51,28 @@ void logOpenFailure(const std::string& path, int error)
     LOG_ERROR(kComponent, "CopyFile: open(%s): %s (%d)", path.c_str(), std::strerror(error), error);
 }
 
-// Opens the copy's destination for writing and empties it, or returns -1 (logged). Truncation
-// waits until the destination is known not to be the source itself, which it would destroy.
-int openDestination(const std::string& destination, mode_t mode, const struct stat& source)
+// Opens the copy's destination for writing and empties it; an empty owner (logged) on failure.
+// Truncation waits until the destination is known not to be the source itself, which it would
+// destroy.
+FileDescriptor openDestination(const std::string& destination, mode_t mode, const struct stat& source)
 {
-    const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode);
-    if (fd < 0) {
+    FileDescriptor fd(::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
+    if (!fd) {
         logOpenFailure(destination, errno);
-        return -1;
+        return fd;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd.get(), &st) != 0) {
         logOpenFailure(destination, errno);
-        ::close(fd);
-        return -1;
+        return FileDescriptor();
     }
     if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) {
         LOG_ERROR(kComponent, "CopyFile: '%s' is the source itself", destination.c_str());
-        ::close(fd);
-        return -1;
+        return FileDescriptor();
     }
-    if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    if (S_ISREG(st.st_mode) && ::ftruncate(fd.get(), 0) != 0) {
         logOpenFailure(destination, errno);
-        ::close(fd);
-        return -1;
+        return FileDescriptor();
     }
     return fd;
 }
@@ -175,7 +175,8 @@ int emptyAndRemoveDirectory(const std::string& directory, Step step)
         return -3;
     DIR_ENTRY entry;
     int result = 0;
-    while (FSReadDir(handle, entry) == 1) {
+    int listed = 0;
+    while ((listed = FSReadDir(handle, entry)) == 1) {
         if (entry.name == "." || entry.name == "..")
             continue;
         if (step(directory + "/" + entry.name, entry.name) != 0) {
@@ -183,6 +184,8 @@ int emptyAndRemoveDirectory(const std::string& directory, Step step)
             break;
         }
     }
+    if (listed < 0)
+        result = -3; // a listing cut short must not pass for an emptied folder
     FSCloseDir(handle);
     if (result != 0)
         return result;
@@ -193,33 +196,36 @@ int emptyAndRemoveDirectory(const std::string& directory, Step step)
 
 int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode)
 {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
+    // Opening a FIFO for reading waits for a writer, forever: open without waiting, and copy
+    // only what the descriptor shows to be a regular file.
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in) {
         logOpenFailure(source, errno);
         return -1;
     }
     // The status of what is actually read: a link's own mode would make a private file's copy
     // readable by everyone.
     struct stat sourceStat;
-    if (::fstat(in, &sourceStat) != 0) {
+    if (::fstat(in.get(), &sourceStat) != 0) {
         LOG_ERROR(kComponent, "FSStat: check state (%s) failed", source.c_str());
-        ::close(in);
+        return -1;
+    }
+    if (!S_ISREG(sourceStat.st_mode)) {
+        LOG_ERROR(kComponent, "CopyFile: '%s' is not a regular file (mode %o), not copied", source.c_str(),
+                  static_cast<unsigned>(sourceStat.st_mode));
         return -1;
     }
     const mode_t mode = keepMode ? (sourceStat.st_mode & 07777) : kNewFileMode;
-    const int out = openDestination(destination, mode, sourceStat);
-    if (out < 0) {
-        ::close(in);
+    const FileDescriptor out = openDestination(destination, mode, sourceStat);
+    if (!out)
         return -1;
-    }
 
-    int result = copyBytes(in, out);
-    ::close(in);
+    int result = copyBytes(in.get(), out.get());
+    in.reset();
     // The copy reaches the disk before the source goes, so a crash never leaves neither.
-    const int synced = syncDestination(out, destination);
+    const int synced = syncDestination(out.get(), destination);
     if (result == 0)
         result = synced;
-    ::close(out);
 
     if (result == 0 && removeSource && ::unlink(source.c_str()) != 0) {
         const int error = errno;
@@ -227,6 +233,22 @@ int FSCopy(const std::string& source, const std::string& destination, bool remov
         result = -1;
     }
     return result;
+}
+
+int FSCopyLink(const std::string& source, const std::string& destination)
+{
+    std::string text;
+    if (FSReadSymbolicLink(source, text) < 0)
+        return -1;
+    // What stands at the destination is replaced, as FSCopy replaces a file's contents; a
+    // folder is not.
+    struct stat st;
+    if (::lstat(destination.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(destination.c_str()) != 0) {
+        const int error = errno;
+        LOG_ERROR(kComponent, "CopyLink: remove(%s): %s (%d)", destination.c_str(), std::strerror(error), error);
+        return -1;
+    }
+    return FSCreateSymbolicLink(text, destination);
 }
 
 int FSMKDir(const std::string& path, bool recursive)
@@ -285,16 +307,19 @@ int FSRename(const std::string& source, const std::string& destination, bool fol
 
 int FSRemove(const std::string& path, bool followLink)
 {
-    if (path.empty())
+    // A trailing "/" would make the status describe the folder a link points to, and the
+    // removal empty that folder: "link/" removes the link. "/" itself is never removed.
+    const std::string name = path.substr(0, path.find_last_not_of('/') + 1);
+    if (name.empty())
         return -1;
     _FILE_INFO_tag info;
-    if (GetFileInfo(path, info) < 0)
+    if (GetFileInfo(name, info) < 0)
         return -1;
     if (!info.exists)
         return 0;
     if (info.type != FS_TYPE_DIR)
-        return ::unlink(path.c_str()) == 0 ? 0 : -3;
-    return emptyAndRemoveDirectory(path, [&](const std::string& entry, const std::string&) {
+        return ::unlink(name.c_str()) == 0 ? 0 : -3;
+    return emptyAndRemoveDirectory(name, [&](const std::string& entry, const std::string&) {
         return FSRemove(entry, followLink);
     });
 }

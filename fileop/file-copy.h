@@ -5,8 +5,13 @@
 #include <string>
 
 // Returns 0, -2 when the destination's file system is full or over quota, -1 on any other failure
-// (logged). A failed copy leaves the destination as far as it was written.
+// (logged), a source that is not a regular file (or a link to one) among them: nothing is made
+// for it, and a FIFO is never waited on. A failed copy leaves the destination as far as it was
+// written.
 int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode);
+// Returns 0 with a symbolic link at destination that has the text of the link at source (an
+// existing file or link there is replaced), or -1 (logged). Copies a link as cp -a does.
+int FSCopyLink(const std::string& source, const std::string& destination);
 // Returns 0 when the path is a directory (made if missing), -1 for an empty path, a failed status or
 // something else in its place, -2 when a creation failed (logged; errno left as it failed).
 int FSMKDir(const std::string& path, bool recursive);
@@ -14,7 +19,8 @@ int FSMKDir(const std::string& path, bool recursive);
 // too long. Moves across file systems by copy and remove. The flag has no effect.
 int FSRename(const std::string& source, const std::string& destination, bool followLink);
 // Returns 0 when nothing is left (or nothing was there), -1 for an empty path or a failed status,
-// -3 when a removal failed. Removes a symbolic link itself, never its target. The flag is ignored.
+// -3 when a removal or a listing failed. Removes a symbolic link itself, never its target, also
+// when the path ends in "/". The flag is ignored.
 int FSRemove(const std::string& path, bool followLink);
 // Returns whether path equals parent or continues it with a "/".
 bool FSIsParentFolder(const std::string& parent, const std::string& path);

@@ -134,9 +134,18 @@ int FSReadDir(DIR_HANDLE& handle, DIR_ENTRY& entry)
 {
     if (!handle.dir)
         return 0;
+    // readdir gives null both at the end and on an error; only errno tells them apart.
+    errno = 0;
     const struct dirent* listed = ::readdir(handle.dir);
-    if (!listed)
-        return 0; // the end and a read error are not told apart
+    if (!listed) {
+        if (errno == 0)
+            return 0;
+        const int error = errno;
+        LOG_ERROR(kComponent, "FSReadDir: Failed to read directory '%s'. %s (%d)", handle.path.c_str(),
+                  std::strerror(error), error);
+        errno = error;
+        return -1;
+    }
 
     if (handle.flags & FS_DIR_WITH_STAT) {
         const std::string fullPath = handle.path + "/" + listed->d_name;

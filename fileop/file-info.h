@@ -63,7 +63,8 @@ bool IsFileExist(const std::string& path, bool followLink);
 int FSStat(const std::string& path, _FILE_INFO_tag& info, bool followLink);
 // Returns 0 with the handle open, or -1 (logged).
 int FSOpenDir(const std::string& path, int flags, DIR_HANDLE& handle);
-// Returns 1 with the next entry, 0 at the end, -1 when an entry's status fails (logged).
+// Returns 1 with the next entry, 0 at the end, -1 when the listing or an entry's status fails
+// (logged).
 int FSReadDir(DIR_HANDLE& handle, DIR_ENTRY& entry);
 // Closes the listing; harmless on a handle that holds no open stream.
 void FSCloseDir(DIR_HANDLE& handle);

@@ -74,7 +74,10 @@ int CopyEntry(const std::string& source, const std::string& target, const DIR_EN
         if (FSStat(from, info, false) == 0)
             type = info.type;
     }
-    const int result = type == FS_TYPE_DIR ? CopyTree(from, to, nullptr) : FSCopy(from, to, false, true);
+    // A link is copied as the same link, as cp -a does: a folder link is no file to read.
+    const int result = type == FS_TYPE_DIR    ? CopyTree(from, to, nullptr)
+                       : type == FS_TYPE_LINK ? FSCopyLink(from, to)
+                                              : FSCopy(from, to, false, true);
     if (result < 0) {
         LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
         return -1;
@@ -111,7 +114,8 @@ int CopyTree(const std::string& source, const std::string& target, const char* l
     }
     int result = 0;
     DIR_ENTRY entry, last;
-    while (FSReadDir(handle, entry) > 0) {
+    int listed = 0;
+    while ((listed = FSReadDir(handle, entry)) > 0) {
         if (entry.name == "." || entry.name == "..")
             continue;
         if (lastName && entry.name == lastName && entry.type != FS_TYPE_DIR) {
@@ -122,6 +126,10 @@ int CopyTree(const std::string& source, const std::string& target, const char* l
             result = -1;
             break;
         }
+    }
+    if (listed < 0) { // a listing cut short must not pass for a complete copy
+        LOG_ERROR(kComponent, "FSCopyPath: failed to list src '%s'", source.c_str());
+        result = -1;
     }
     FSCloseDir(handle);
     if (result == 0 && !last.name.empty())

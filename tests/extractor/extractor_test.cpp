@@ -422,6 +422,22 @@ TEST_F(ExtractorTest, ExtractsAGzipCompressedTar)
     EXPECT_EQ(QByteArray::fromStdString(big), readAll(path("copy")));
 }
 
+// A relative target that does not exist yet lies below the working folder, whose free space
+// bounds it.
+TEST_F(ExtractorTest, ARelativeTargetIsBoundedByTheWorkingFoldersFreeSpace)
+{
+    ASSERT_TRUE(writeArchive(archivePath(), {folder("bin"), file("bin/tool", "binary")}));
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    extractor.SetTarget("new/app");
+    const int result = extractor.Extract();
+    QDir::setCurrent(saved);
+
+    EXPECT_EQ(0, result);
+    EXPECT_EQ("binary", readAll(path("new/app/bin/tool")));
+    EXPECT_FALSE(log().contains("Cannot tell the free space")) << log().constData();
+}
+
 // A target reached through a symbolic link (a linked home folder, say) is extracted into the
 // link's folder, and the link stays.
 TEST_F(ExtractorTest, ExtractsIntoATargetReachedThroughALink)

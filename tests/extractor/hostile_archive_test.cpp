@@ -230,6 +230,9 @@ const HostileCase kCases[] = {
     // An ordinary package in every compression still unpacks.
     {"package_gzip", Format::Pax, Filter::Gzip, {folder("bin"), file("bin/tool", "binary"), symlink("lib", "bin")}, 0,
      nullptr, "app", "app/lib/tool", "binary"},
+    {"package_gzip_inflating_to_several_megabytes", Format::Gnu, Filter::Gzip,
+     {file("INFO", "v"), file("lib/big", std::string(3u << 20, 'b')), file("lib/after", "after")}, 0, nullptr, "app",
+     "app/lib/after", "after"},
     {"package_xz", Format::Ustar, Filter::Xz, {folder("bin"), file("bin/tool", "binary"), hardlink("alias", "bin/tool")},
      0, nullptr, "app", "app/alias", "binary"},
 };

@@ -1,5 +1,6 @@
 // Copy, make-directory, rename and remove against real folders, a full device, a full file
 // system, a second file system (/dev/shm) and an unprivileged user.
+#include "FailingListing.h"
 #include "Unprivileged.h"
 #include "file-op.h"
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -140,14 +142,53 @@ TEST_F(FSCopyTest, MissingSourceFailsAndCreatesNothing)
               log().find("CopyFile: open(" + path("missing") + "): No such file or directory (2)"));
 }
 
-TEST_F(FSCopyTest, DirectorySourceFailsReadingAndLeavesAnEmptyDestination)
+constexpr int kTimedOut = 1002;
+
+// Runs op in a forked child that SIGALRM ends after 10 s, so an operation that hangs fails the
+// test instead of stalling it; returns op's result (-128..126) or kTimedOut.
+int runWithTimeout(const std::function<int()>& op)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        ::_exit(op() + 128);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return kChildDied;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return kTimedOut;
+    return WIFEXITED(status) ? WEXITSTATUS(status) - 128 : kChildDied;
+}
+
+// What is not a regular file (or a link to one) is refused before anything is made: a FIFO would
+// otherwise block the copy forever waiting for a writer, a folder fail half way.
+TEST_F(FSCopyTest, RefusesWhatIsNotARegularFileWithoutWaiting)
 {
     ASSERT_EQ(0, ::mkdir(path("folder").c_str(), 0755));
-    EXPECT_EQ(-1, FSCopy(path("folder"), path("dst"), true, false));
-    EXPECT_TRUE(isDirectory(path("folder")));
-    EXPECT_TRUE(exists(path("dst")));
-    EXPECT_EQ("", readFile(path("dst")));
-    EXPECT_NE(std::string::npos, log().find("CopyFile: read: Is a directory (21)"));
+    ASSERT_EQ(0, ::mkfifo(path("fifo").c_str(), 0644));
+    ASSERT_EQ(0, ::symlink("fifo", path("link-to-fifo").c_str()));
+    ASSERT_EQ(0, ::symlink("folder", path("link-to-folder").c_str()));
+    writeFile(path("file"), "content");
+    ASSERT_EQ(0, ::symlink("file", path("link-to-file").c_str()));
+    const struct {
+        std::string source;
+        int result;
+    } cases[] = {
+        {path("folder"), -1}, {path("fifo"), -1}, {path("link-to-fifo"), -1}, {path("link-to-folder"), -1},
+        {"/dev/null", -1},    {path("link-to-file"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        ::unlink(path("dst").c_str());
+        EXPECT_EQ(c.result, runWithTimeout([&] { return FSCopy(c.source, path("dst"), false, true); }));
+        if (c.result == 0) {
+            EXPECT_EQ("content", readFile(path("dst")));
+        } else {
+            EXPECT_FALSE(exists(path("dst")));
+            EXPECT_NE(std::string::npos, log().find("CopyFile: '" + c.source + "' is not a regular file"));
+        }
+    }
 }
 
 TEST_F(FSCopyTest, RefusesToCopyAFileOntoItself)
@@ -276,6 +317,40 @@ TEST_F(FSCopyTest, PermissionDenialsFailWithoutCreatingAnything)
         EXPECT_TRUE(exists(c.source));
         EXPECT_NE(std::string::npos, log().find("CopyFile: open(" + c.deniedPath + "): Permission denied (13)"));
     }
+}
+
+// ---- FSCopyLink ----
+
+TEST_F(FileOpTest, FSCopyLinkMakesTheSameLinkAndReplacesAFileInItsPlace)
+{
+    ASSERT_EQ(0, ::mkdir(path("lib").c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(path("lib/deep").c_str(), 0755));
+    writeFile(path("lib/deep/file"), "deep");
+    ASSERT_EQ(0, ::mkdir(path("copy").c_str(), 0755));
+    writeFile(path("copy/in-the-way"), "old");
+    const struct {
+        std::string link;
+        std::string text;
+        std::string destination;
+    } cases[] = {
+        {"folder-link", "lib/deep", "copy/folder-link"},
+        {"file-link", "lib/deep/file", "copy/file-link"},
+        {"dangling", "nowhere", "copy/dangling"},
+        {"absolute", path("lib"), "copy/in-the-way"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_EQ(0, ::symlink(c.text.c_str(), path(c.link).c_str()));
+        ASSERT_EQ(0, FSCopyLink(path(c.link), path(c.destination)));
+        char text[4096];
+        const ssize_t size = ::readlink(path(c.destination).c_str(), text, sizeof text);
+        EXPECT_EQ(c.text, std::string(text, size > 0 ? static_cast<size_t>(size) : 0));
+    }
+    EXPECT_EQ("deep", readFile(path("lib/deep/file")));
+    EXPECT_EQ(-1, FSCopyLink(path("lib"), path("copy/not-a-link")));
+    EXPECT_FALSE(exists(path("copy/not-a-link")));
+    EXPECT_EQ(-1, FSCopyLink(path("file-link"), path("copy")));
+    EXPECT_TRUE(isDirectory(path("copy")));
 }
 
 // ---- FSMKDir ----
@@ -514,6 +589,43 @@ TEST_F(FSRemoveTest, RemovesALinkToAFolderAndNotTheFolder)
     EXPECT_EQ(0, FSRemove(path("link"), true));
     EXPECT_FALSE(exists(path("link")));
     EXPECT_EQ("kept", readFile(path("target/kept")));
+}
+
+// A trailing "/" never makes the removal follow a link: the link goes, what it points to stays.
+TEST_F(FSRemoveTest, ATrailingSlashRemovesTheLinkNotWhatItPointsTo)
+{
+    ASSERT_EQ(0, ::mkdir(path("target").c_str(), 0755));
+    writeFile(path("target/kept"), "kept");
+    for (const char* name : {"link/", "link//"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(0, ::symlink("target", path("link").c_str()));
+        EXPECT_EQ(0, FSRemove(path(name), false));
+        EXPECT_FALSE(exists(path("link")));
+        EXPECT_EQ("kept", readFile(path("target/kept")));
+    }
+    ASSERT_EQ(0, ::mkdir(path("tree").c_str(), 0755));
+    writeFile(path("tree/a"), "a");
+    EXPECT_EQ(0, FSRemove(path("tree/"), false));
+    EXPECT_FALSE(exists(path("tree")));
+}
+
+// A listing that fails part way is a failed removal, logged with its errno, never an emptied
+// folder; the folder and what was not reached stay.
+TEST_F(FSRemoveTest, AListingErrorFailsTheRemoval)
+{
+    ASSERT_EQ(0, ::mkdir(path("tree").c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(path("tree/sub").c_str(), 0755));
+    for (const char* name : {"tree/sub/a", "tree/sub/b", "tree/sub/c"})
+        writeFile(path(name), "x");
+    ASSERT_TRUE(failListingOf(path("tree/sub"), 0));
+    const int result = FSRemove(path("tree"), false);
+    stopFailingListings();
+
+    EXPECT_EQ(-3, result);
+    EXPECT_EQ("x", readFile(path("tree/sub/a")));
+    EXPECT_EQ("x", readFile(path("tree/sub/c")));
+    EXPECT_NE(std::string::npos,
+              log().find("FSReadDir: Failed to read directory '" + path("tree/sub") + "'. Input/output error (5)"));
 }
 
 TEST_F(FSRemoveTest, StatusFailureBelowAFileReturnsMinus1)

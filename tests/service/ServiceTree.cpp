@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 ServiceTree::ServiceTree(const QString& homeName) : homeName(homeName)
 {
     if (!dir.isValid())
@@ -75,10 +77,14 @@ QMap<QString, QByteArray> ServiceTree::snapshot(const QString& folder)
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
         const QString name = path.mid(folder.size() + 1);
-        if (info.isSymLink()) {
-            entries[name] = "-> " + QFile::encodeName(info.symLinkTarget());
+        if (info.isSymLink()) { // its own text: a relative link copied elsewhere resolves elsewhere
+            char text[4096];
+            const ssize_t size = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+            entries[name] = "-> " + QByteArray(text, size > 0 ? static_cast<int>(size) : 0);
         } else if (info.isDir()) {
             entries[name] = "dir";
+        } else if (!info.isFile()) { // a FIFO, say: reading it would wait for a writer
+            entries[name] = "special";
         } else {
             QFile file(path);
             file.open(QIODevice::ReadOnly);

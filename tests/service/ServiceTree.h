@@ -38,7 +38,8 @@ public:
     QByteArray log() const;
 
     // Every entry below folder by relative path: a file's contents (prefixed "x:" when its owner
-    // may run it), "dir" for a folder, "-> target" for a link. Empty for a missing folder.
+    // may run it), "dir" for a folder, "-> text" for a link, "special" for anything else (never
+    // opened). Empty for a missing folder.
     static QMap<QString, QByteArray> snapshot(const QString& folder);
 
     static QString testClient() { return QStringLiteral(VR_TEST_CLIENT); }

@@ -1,3 +1,4 @@
+#include "FailingListing.h"
 #include "LinuxService.h"
 #include "ServiceTree.h"
 #include "Unprivileged.h"
@@ -31,16 +32,20 @@ QByteArray backupName(const ServiceTree& tree, int n)
 // Back up, install, roll back, clean up.
 
 enum class After { Package, OldCopy, Nothing };
+// What breaks the copy of the package: a FIFO in it (no file to copy), or a listing of one of
+// its folders that fails part way.
+enum class Broken { No, Fifo, Listing };
 
 struct UpgradeCase {
     const char* name;
     bool oldCopy;         // an older per-user copy is installed
     int staleBackups;     // half copies left under backup names by earlier runs ("_tmp", "_tmp1", ...)
-    bool brokenPackage;   // one entry of the package cannot be copied
+    Broken broken;
     int result;
     After after;
     int backupFailures;   // "failed to backup app from" lines
     const char* logLine;
+    bool linksInPackage = false; // the package holds a folder link and a file link
 };
 
 std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
@@ -49,18 +54,22 @@ std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
 }
 
 const UpgradeCase kUpgradeCases[] = {
-    {"first_installation", false, 0, false, 0, After::Package, 0, "user installation is ready, removing backup app"},
-    {"first_installation_leftover_backup", false, 1, false, 0, After::Package, 0, "user installation is ready"},
-    {"stale_backups", true, 2, false, 0, After::Package, 0, "user installation is ready, removing backup app"},
+    {"first_installation", false, 0, Broken::No, 0, After::Package, 0, "user installation is ready, removing backup app"},
+    {"first_installation_leftover_backup", false, 1, Broken::No, 0, After::Package, 0, "user installation is ready"},
+    {"stale_backups", true, 2, Broken::No, 0, After::Package, 0, "user installation is ready, removing backup app"},
     // Half copies never count as backups: they go first, so the names cannot run out.
-    {"all_backup_names_taken", true, 10, false, 0, After::Package, 0, "removing the backup left in '"},
-    {"all_backup_names_taken_copy_fails", true, 10, true, -1, After::OldCopy, 0,
+    {"all_backup_names_taken", true, 10, Broken::No, 0, After::Package, 0, "removing the backup left in '"},
+    {"all_backup_names_taken_copy_fails", true, 10, Broken::Fifo, -1, After::OldCopy, 0,
      "Failed to extract package, rollback to old installation"},
-    {"copy_fails_with_old_copy", true, 0, true, -1, After::OldCopy, 0,
+    {"copy_fails_with_old_copy", true, 0, Broken::Fifo, -1, After::OldCopy, 0,
      "Failed to extract package, rollback to old installation"},
+    {"listing_fails_with_old_copy", true, 0, Broken::Listing, -1, After::OldCopy, 0,
+     "FSCopyPath: failed to list src '"},
     // Nothing to return to: the half copy goes too, so that nothing broken is ever started.
-    {"copy_fails_without_old_copy", false, 0, true, -1, After::Nothing, 0,
+    {"copy_fails_without_old_copy", false, 0, Broken::Fifo, -1, After::Nothing, 0,
      "Failed to extract package, and no old installation to rollback"},
+    {"package_with_links", true, 0, Broken::No, 0, After::Package, 0, "user installation is ready, removing backup app",
+     true},
 };
 
 class Upgrade : public ::testing::TestWithParam<UpgradeCase> {
@@ -73,8 +82,14 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
     const UpgradeCase& c = GetParam();
     ASSERT_TRUE(tree.isValid());
     ASSERT_TRUE(tree.makePackage(1201));
-    if (c.brokenPackage) { // the copy opens the link's missing target and fails
-        ASSERT_TRUE(QFile::link(tree.base() + "/missing", tree.package() + "/lib/libgone.so"));
+    if (c.broken == Broken::Fifo) { // refused by the copy, without waiting for a writer
+        ASSERT_EQ(0, mkfifo(QFile::encodeName(tree.package() + "/lib/libgone.so").constData(), 0644));
+    }
+    if (c.linksInPackage) { // copied as the same links, as cp -a copies them
+        ASSERT_TRUE(tree.writeFile(tree.package() + "/lib/deep/libdeep.so", "deep"));
+        ASSERT_EQ(0, symlink("lib/deep", QFile::encodeName(tree.package() + "/deeplink").constData()));
+        ASSERT_EQ(0, symlink("mist-drive-ui", QFile::encodeName(tree.package() + "/bin/client").constData()));
+        ASSERT_EQ(0, symlink("../missing", QFile::encodeName(tree.package() + "/lib/dangling").constData()));
     }
     if (c.oldCopy) {
         ASSERT_TRUE(tree.installOldCopy(1200));
@@ -85,13 +100,22 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
     const auto oldCopy = ServiceTree::snapshot(tree.appFolder());
     const auto package = ServiceTree::snapshot(tree.package());
 
+    if (c.broken == Broken::Listing) {
+        ASSERT_TRUE(failListingOf(QFile::encodeName(tree.package() + "/share").toStdString(), 1));
+    }
     LinuxService service;
     EXPECT_EQ(c.result, service.HandlePackageUpgrade());
+    stopFailingListings();
 
     const auto app = ServiceTree::snapshot(tree.appFolder());
     switch (c.after) {
     case After::Package:
         EXPECT_EQ(package, app);
+        if (c.linksInPackage) {
+            EXPECT_EQ("-> lib/deep", app.value("deeplink"));
+            EXPECT_EQ("-> mist-drive-ui", app.value("bin/client"));
+            EXPECT_EQ("deep", app.value("lib/deep/libdeep.so"));
+        }
         break;
     case After::OldCopy:
         EXPECT_EQ(oldCopy, app);
