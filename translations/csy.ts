@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Náhled a komentáře</translation>
+        <translation>Náhled a komentování</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation>Platnost vyprší po počtu přístupů</translation>
+        <translation>Platnost vyprší po zadaném počtu přístupů</translation>
     </message>
     <message>
         <source>equal to</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation>Spravovat sdílené odkazy</translation>
+        <translation>Spravovat odkazy pro sdílení</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
-        <translation>Tato verze Vendane Ridod Client není serverem podporována. Aktualizujte ji prosím na nejnovější verzi.</translation>
+        <translation>Tato verze aplikace Vendane Ridod Client není serverem podporována. Aktualizujte ji prosím na nejnovější verzi.</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation>Kdokoli s odkazem může zobrazit a komentovat.</translation>
+        <translation>Kdokoli s odkazem může zobrazovat a komentovat.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The server does not support this version of Vendane Ridod Client.</source>
-        <translation>Server nepodporuje tuto verzi Vendane Ridod Client.</translation>
+        <translation>Server nepodporuje tuto verzi aplikace Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>The backup server's package version is too old. Please update it.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>You do not have permission to open this item, or it has been deleted.</source>
-        <translation>Nemáte oprávnění k otevření této položky nebo byla odstraněna.</translation>
+        <translation>Nemáte oprávnění k otevření této položky, nebo byla odstraněna.</translation>
     </message>
     <message>
         <source>Expiry</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Mentioned you</source>
-        <translation>Zmínka o vás</translation>
+        <translation>Zmínky o vás</translation>
     </message>
     <message>
         <source>This version of MistHaven is already installed.\nDo you want to reinstall it?</source>
-        <translation>Tato verze MistHaven je již nainstalována.\nChcete ji přeinstalovat?</translation>
+        <translation>Tato verze aplikace MistHaven je již nainstalována.\nChcete ji přeinstalovat?</translation>
     </message>
     <message>
         <source>Close the tutorial</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Previous %1 pages</source>
-        <translation>Předchozích %1 stran</translation>
+        <translation>Předchozích %1 stránek</translation>
     </message>
     <message>
         <source>Do you want to back up now?</source>
@@ -1097,11 +1097,11 @@
     </message>
     <message>
         <source>This version of Vendane Ridod Client is no longer supported. Please install the latest version.</source>
-        <translation>Tato verze Vendane Ridod Client již není podporována. Nainstalujte nejnovější verzi.</translation>
+        <translation>Tato verze aplikace Vendane Ridod Client již není podporována. Nainstalujte nejnovější verzi.</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the Vendane Ridod Client settings.</source>
-        <translation>Tato nastavení můžete kdykoli změnit v nastavení Vendane Ridod Client.</translation>
+        <translation>Tato nastavení můžete kdykoli změnit v nastavení aplikace Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation>Kdokoli s odkazem může zobrazit a upravovat.</translation>
+        <translation>Kdokoli s odkazem může zobrazovat a upravovat.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>No options available</source>
-        <translation>Nejsou k dispozici žádné možnosti</translation>
+        <translation>Žádné dostupné možnosti</translation>
     </message>
     <message>
         <source>Task type</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation>Server MistHaven je pro Vendane Ridod Client příliš starý. Aktualizujte server.</translation>
+        <translation>Server MistHaven je pro aplikaci Vendane Ridod Client příliš starý. Aktualizujte server.</translation>
     </message>
     <message>
         <source>Expire after</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation>Server je pro Vendane Ridod Client příliš starý. Aktualizujte server.</translation>
+        <translation>Server je pro aplikaci Vendane Ridod Client příliš starý. Aktualizujte server.</translation>
     </message>
     <message>
         <source>Keep a folder on this computer and a folder on the server the same.</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation>Kdokoli s odkazem může zobrazit.</translation>
+        <translation>Kdokoli s odkazem může zobrazovat.</translation>
     </message>
     <message>
         <source>Security warning</source>
@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>Next %1 pages</source>
-        <translation>Dalších %1 stran</translation>
+        <translation>Dalších %1 stránek</translation>
     </message>
     <message>
         <source>Choose for each file whether it stays on this computer or online only.</source>
@@ -1593,7 +1593,7 @@
     </message>
     <message>
         <source>Click Install to begin the installation of Vendane Ridod Client. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation>Kliknutím na tlačítko Instalovat zahájíte instalaci Vendane Ridod Client. Kliknutím na tlačítko Zpět můžete zkontrolovat nebo změnit nastavení instalace. Kliknutím na tlačítko Storno průvodce ukončíte.</translation>
+        <translation>Kliknutím na tlačítko Instalovat zahájíte instalaci aplikace Vendane Ridod Client. Kliknutím na tlačítko Zpět můžete zkontrolovat nebo změnit nastavení instalace. Kliknutím na tlačítko Storno průvodce ukončíte.</translation>
     </message>
     <message>
         <source>Folders on this computer</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>An introduction to Vendane Ridod Client</source>
-        <translation>Úvod do Vendane Ridod Client</translation>
+        <translation>Úvod do aplikace Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -1949,7 +1949,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client has encountered an error.</source>
-        <translation>Ve Vendane Ridod Client došlo k chybě.</translation>
+        <translation>V aplikaci Vendane Ridod Client došlo k chybě.</translation>
     </message>
     <message>
         <source>Open Sync Folder</source>
@@ -2069,7 +2069,7 @@
     </message>
     <message>
         <source>This version of Vendane Ridod Client is already installed.\nDo you want to reinstall it?</source>
-        <translation>Tato verze Vendane Ridod Client je již nainstalována.\nChcete ji přeinstalovat?</translation>
+        <translation>Tato verze aplikace Vendane Ridod Client je již nainstalována.\nChcete ji přeinstalovat?</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully.</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
         <source>A newer version of MistHaven is installed.\nPlease remove it before you install Vendane Ridod Client.</source>
-        <translation>Je nainstalována novější verze MistHaven.\nPřed instalací Vendane Ridod Client ji odeberte.</translation>
+        <translation>Je nainstalována novější verze aplikace MistHaven.\nPřed instalací aplikace Vendane Ridod Client ji odeberte.</translation>
     </message>
     <message>
         <source>Save space on this computer: turn on On-demand Sync.</source>
@@ -2489,7 +2489,7 @@
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
-        <translation>Je již nainstalována novější verze MistHaven.</translation>
+        <translation>Je již nainstalována novější verze aplikace MistHaven.</translation>
     </message>
     <message>
         <source>The source folder on this computer no longer exists.</source>
@@ -2501,7 +2501,7 @@
     </message>
     <message>
         <source>A newer version of Vendane Ridod Client is already installed.</source>
-        <translation>Je již nainstalována novější verze Vendane Ridod Client.</translation>
+        <translation>Je již nainstalována novější verze aplikace Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Task Settings</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this backup server. Please upgrade it.</source>
-        <translation>Váš Vendane Ridod Client je pro tento zálohovací server příliš starý. Aktualizujte ho.</translation>
+        <translation>Vaše verze aplikace Vendane Ridod Client je pro tento zálohovací server příliš stará. Aktualizujte ji.</translation>
     </message>
     <message>
         <source>Backup Tasks</source>
@@ -2601,7 +2601,7 @@
     </message>
     <message>
         <source>This client version is not supported by the server. Please upgrade to the latest version.</source>
-        <translation>Tato verze klienta není serverem podporována. Aktualizujte prosím na nejnovější verzi.</translation>
+        <translation>Tato verze klienta není serverem podporována. Aktualizujte klienta na nejnovější verzi.</translation>
     </message>
     <message>
         <source>Upgrading...</source>
@@ -3081,7 +3081,7 @@
     </message>
     <message>
         <source>Your Vendane Ridod Client is too old for this server. Please upgrade it.</source>
-        <translation>Váš Vendane Ridod Client je pro tento server příliš starý. Aktualizujte ho.</translation>
+        <translation>Vaše verze aplikace Vendane Ridod Client je pro tento server příliš stará. Aktualizujte ji.</translation>
     </message>
     <message>
         <source>Temporary file, not synced</source>
@@ -3177,11 +3177,11 @@
     </message>
     <message>
         <source>All set</source>
-        <translation>Vše je připraveno</translation>
+        <translation>Vše připraveno</translation>
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Domovská složka uživatele je vypnuta</translation>
+        <translation>Domovské složky uživatelů vypnuty</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation>Na tomto serveru běží jiný produkt a nelze ho použít s Vendane Ridod Client.</translation>
+        <translation>Na tomto serveru běží jiný produkt a nelze ho použít s aplikací Vendane Ridod Client.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>

@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>Synkroniseringsretningen er ikke tillatt</translation>
+        <translation>Synkroniseringsretning ikke tillatt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation>Bruk proxyinnstillingene til systemet</translation>
+        <translation>Bruk systemets proxyinnstillinger</translation>
     </message>
     <message>
         <source>From</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Satt på pause</translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>There is no valid folder to sync.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Last ned endringer bare fra Vendane Ridod</translation>
+        <translation>Bare last ned endringer fra Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>Freed up space</source>
-        <translation>Frigjorde plass</translation>
+        <translation>Plass frigjort</translation>
     </message>
     <message>
         <source>Network</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Tillatelse nektet.</translation>
+        <translation>Mangler tillatelse.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1689,7 +1689,7 @@
     </message>
     <message>
         <source>Resume Connection</source>
-        <translation>Gjenoppta tilkoblingen</translation>
+        <translation>Gjenoppta tilkobling</translation>
     </message>
     <message>
         <source>Do not delete files on the server when they are deleted on this computer</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Your changes have not been saved. Leave anyway?</source>
-        <translation>Endringene er ikke lagret. Vil du forlate likevel?</translation>
+        <translation>Endringene er ikke lagret. Vil du gå ut likevel?</translation>
     </message>
     <message>
         <source>Local network</source>
@@ -2329,7 +2329,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sikkerhetskopi</translation>
+        <translation>Sikkerhetskopiering</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>Unlink Connection</source>
-        <translation>Fjern tilkoblingen</translation>
+        <translation>Fjern tilkobling</translation>
     </message>
     <message>
         <source>Copy the sharing link</source>
@@ -2797,7 +2797,7 @@
     </message>
     <message>
         <source>Editor</source>
-        <translation>Redaktør</translation>
+        <translation>Redigerer</translation>
     </message>
     <message>
         <source>%1 minutes ago</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Last ned endringer bare fra Vendane Ridod Server</translation>
+        <translation>Bare last ned endringer fra Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation>Sikkerhetskopier til tidspunktene du velger.</translation>
+        <translation>Sikkerhetskopier på tidspunktene du velger.</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>Resume Syncing</source>
-        <translation>Gjenoppta synkroniseringen</translation>
+        <translation>Gjenoppta synkronisering</translation>
     </message>
     <message>
         <source>Connecting</source>
@@ -3293,7 +3293,7 @@
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation>Innstillingene alltid for hånden</translation>
+        <translation>Innstillinger for hånden</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
@@ -3309,7 +3309,7 @@
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation>Sikkerhetskopier til de planlagte tidspunktene.</translation>
+        <translation>Sikkerhetskopier på de planlagte tidspunktene.</translation>
     </message>
     <message>
         <source>Custom period</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Last opp endringer bare til Vendane Ridod Server</translation>
+        <translation>Bare last opp endringer til Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation>Executar as cópias de segurança em falta quando o computador for iniciado</translation>
+        <translation>Executar as cópias de segurança em atraso ao iniciar o computador</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation>Os seus ficheiros estão agora sincronizados.</translation>
+        <translation>Os seus ficheiros são agora mantidos sincronizados.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation>Gerir ligações partilhadas</translation>
+        <translation>Gerir ligações de partilha</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation>Escolha o que pretende sincronizar</translation>
+        <translation>Escolha o que sincronizar</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation>&amp;Aceito os termos do Contrato de Licença</translation>
+        <translation>A&amp;ceito os termos do Contrato de Licença</translation>
     </message>
     <message>
         <source>Expire on</source>
-        <translation>Expira em</translation>
+        <translation>Expirar em</translation>
     </message>
     <message>
         <source>Uploaded</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation>Definir o agendamento das cópias de segurança</translation>
+        <translation>Agendar cópias de segurança</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Browse Previous Versions</source>
-        <translation>Procurar versões anteriores</translation>
+        <translation>Ver versões anteriores</translation>
     </message>
     <message>
         <source>Folder not found</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation>Criar uma cópia de segurança apenas quando a iniciar.</translation>
+        <translation>Criar cópias de segurança apenas quando iniciar a tarefa.</translation>
     </message>
     <message>
         <source>larger than</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation>%1 pediu acesso a um modelo de escritório.</translation>
+        <translation>%1 pediu acesso a um modelo.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Only you can open this link.</source>
-        <translation>Só o utilizador atual pode abrir esta ligação.</translation>
+        <translation>Esta ligação só pode ser aberta por si.</translation>
     </message>
     <message>
         <source>Online only</source>
@@ -1365,7 +1365,7 @@
     </message>
     <message>
         <source>Completed the [ProductName] Setup Wizard</source>
-        <translation>Concluiu o Assistente de Configuração do [ProductName]</translation>
+        <translation>Assistente de Configuração do [ProductName] concluído</translation>
     </message>
     <message>
         <source>Once a day</source>
@@ -1409,7 +1409,7 @@
     </message>
     <message>
         <source>The folder being backed up is on a drive that is not mounted.</source>
-        <translation>A pasta da qual está a ser criada uma cópia de segurança está numa unidade que não está montada.</translation>
+        <translation>A pasta de origem da cópia de segurança está numa unidade que não está montada.</translation>
     </message>
     <message>
         <source>Please enter the verification code from your authenticator app.</source>
@@ -1453,7 +1453,7 @@
     </message>
     <message>
         <source>Browse versions</source>
-        <translation>Procurar versões</translation>
+        <translation>Ver versões</translation>
     </message>
     <message>
         <source>The backup is complete.</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Parar partilha</translation>
+        <translation>Parar de partilhar</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Start Vendane Ridod Client when I log in</source>
-        <translation>Iniciar o Vendane Ridod Client quando eu iniciar sessão</translation>
+        <translation>Iniciar o Vendane Ridod Client ao iniciar sessão</translation>
     </message>
     <message>
         <source>A new version is available</source>
@@ -2417,11 +2417,11 @@
     </message>
     <message>
         <source>Start automatically when I log in</source>
-        <translation>Iniciar automaticamente quando eu iniciar sessão</translation>
+        <translation>Iniciar automaticamente ao iniciar sessão</translation>
     </message>
     <message>
         <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
-        <translation>Se o computador estiver desligado à hora agendada, a cópia de segurança é executada quando voltar a ser iniciado.</translation>
+        <translation>Se o computador tiver estado desligado à hora agendada, a cópia de segurança é executada quando este voltar a ser iniciado.</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully</source>
@@ -2557,7 +2557,7 @@
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation>O nome de utilizador ou a palavra-passe está incorreto.</translation>
+        <translation>O nome de utilizador ou a palavra-passe estão incorretos.</translation>
     </message>
     <message>
         <source>Create a new folder for syncing.</source>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>Start Vendane Ridod Client automatically when I log in</source>
-        <translation>Iniciar o Vendane Ridod Client automaticamente quando eu iniciar sessão</translation>
+        <translation>Iniciar o Vendane Ridod Client automaticamente ao iniciar sessão</translation>
     </message>
     <message>
         <source>Locked file</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
         <source>All set</source>
-        <translation>Está tudo pronto</translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>User home disabled</source>
@@ -3293,7 +3293,7 @@
     </message>
     <message>
         <source>Settings at hand</source>
-        <translation>Definições à mão</translation>
+        <translation>Definições sempre à mão</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation>Não foi possível iniciar a cópia de segurança</translation>
+        <translation>Falha ao iniciar a cópia de segurança</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
@@ -3745,7 +3745,7 @@
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation>Criar uma cópia de segurança das alterações assim que ocorrem.</translation>
+        <translation>Criar cópias de segurança das alterações assim que ocorrerem.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
