@@ -58,11 +58,10 @@ Worker::Worker()
 }
 
 Worker::Worker(Service* service)
-    : thread(nullptr)
-    , service(service)
+    : service(service)
+    , thread(std::make_unique<HandlerThread>())
 {
-    thread = new HandlerThread;
-    moveToThread(thread);
+    moveToThread(thread.get());
 }
 
 Worker::~Worker()
@@ -70,8 +69,6 @@ Worker::~Worker()
     // The thread must have ended before its object goes; normally LaunchDone has joined it.
     QuitThread();
     JoinThread();
-    delete thread;
-    delete service;
 }
 
 void Worker::StartThread()
@@ -114,42 +111,45 @@ void Worker::HandleServicce()
 }
 
 Launcher::Launcher()
-    : worker(new Worker)
-    , dialog(new ProcessingProgressDialog)
+    : worker(std::make_unique<Worker>())
 {
     init();
 }
 
 Launcher::Launcher(Service* service)
-    : worker(new Worker(service))
-    , dialog(new ProcessingProgressDialog)
+    : worker(std::make_unique<Worker>(service))
 {
     init();
 }
 
-Launcher::~Launcher()
-{
-    delete worker;
-    delete dialog;
-}
+Launcher::~Launcher() = default;
 
 void Launcher::init()
 {
-    dialog->setCancelButton(nullptr);
-    dialog->setAutoReset(false);
-    dialog->setModal(false);
-    // A progress dialog shows itself once its minimum duration has passed, even when no
-    // upgrade runs and a slow client start is all there is; only the worker may show it.
-    dialog->setMinimumDuration(std::numeric_limits<int>::max());
-
     Notify_Adapter* relay = Notify_Adapter::GetInstance();
-    connect(this, &Launcher::sigStart, worker, &Worker::HandleServicce);
-    connect(worker, &Worker::sigShowMsg, this, &Launcher::ShowMsgBox);
-    connect(worker, &Worker::sigServiceDone, this, &Launcher::LaunchDone);
-    connect(worker, &Worker::sigUpdateProgress, this, &Launcher::UpdateProgress);
-    connect(worker, &Worker::sigSetLabelText, this, &Launcher::SetLabelText);
+    connect(this, &Launcher::sigStart, worker.get(), &Worker::HandleServicce);
+    connect(worker.get(), &Worker::sigShowMsg, this, &Launcher::ShowMsgBox);
+    connect(worker.get(), &Worker::sigServiceDone, this, &Launcher::LaunchDone);
+    connect(worker.get(), &Worker::sigUpdateProgress, this, &Launcher::UpdateProgress);
+    connect(worker.get(), &Worker::sigSetLabelText, this, &Launcher::SetLabelText);
     connect(relay, &Notify_Adapter::sigUpdateProgress, this, &Launcher::UpdateProgress);
     connect(relay, &Notify_Adapter::sigUpdateDialogText, this, &Launcher::SetLabelText);
+}
+
+// Most logins have nothing to upgrade: the dialog, its style sheet and its icon cost more than
+// the rest of such a run, so they are made only when an upgrade shows them.
+ProcessingProgressDialog& Launcher::shownDialog()
+{
+    if (!dialog) {
+        dialog = std::make_unique<ProcessingProgressDialog>();
+        dialog->setCancelButton(nullptr);
+        dialog->setAutoReset(false);
+        dialog->setModal(false);
+        // A progress dialog shows itself once its minimum duration has passed; only the worker
+        // may show it.
+        dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    }
+    return *dialog;
 }
 
 void Launcher::Run()
@@ -168,23 +168,25 @@ void Launcher::UpdateProgress(int total, int steps)
         return; // no steps to count: nothing to show, and no division by zero
     // Computed wide so that a large step count cannot overflow; the same value as int
     // arithmetic wherever that does not overflow.
-    dialog->setValue(static_cast<int>(static_cast<qint64>(steps) * 100 / total));
+    shownDialog().setValue(static_cast<int>(static_cast<qint64>(steps) * 100 / total));
 }
 
 void Launcher::SetLabelText(const QString& text)
 {
-    dialog->setLabelText(text);
+    shownDialog().setLabelText(text);
 }
 
 void Launcher::ShowMsgBox()
 {
-    dialog->show();
+    shownDialog().show();
 }
 
 void Launcher::LaunchDone()
 {
-    dialog->setValue(100);
-    dialog->hide();
+    if (dialog) {
+        dialog->setValue(100);
+        dialog->hide();
+    }
     worker->QuitThread();
     worker->JoinThread();
     QCoreApplication::quit();

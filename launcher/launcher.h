@@ -7,6 +7,8 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 class Service;
 
 // A thread that runs its own event loop, so that queued slot calls reach objects living in it.
@@ -51,8 +53,8 @@ public slots:
     void HandleServicce();
 
 private:
-    HandlerThread* thread;
-    Service* service;
+    std::unique_ptr<Service> service;
+    std::unique_ptr<HandlerThread> thread; // ends, and goes, before the service
 };
 
 class Launcher : public QObject {
@@ -65,7 +67,9 @@ public:
     void Run();   // starts the worker thread
     void Start(); // asks the worker to run the service
 
-    ProcessingProgressDialog* progressDialog() const { return dialog; }
+    // The dialog, or nullptr until an upgrade has shown it: a login with nothing to upgrade
+    // never builds it.
+    ProcessingProgressDialog* progressDialog() const { return dialog.get(); }
 
 signals:
     void sigStart();
@@ -77,8 +81,9 @@ public slots:
     void ShowMsgBox();
 
 private:
-    void init(); // the dialog's options and the seven connections
+    void init();                             // the seven connections
+    ProcessingProgressDialog& shownDialog(); // builds the dialog on first use
 
-    Worker* worker;
-    ProcessingProgressDialog* dialog;
+    std::unique_ptr<ProcessingProgressDialog> dialog; // goes after the worker
+    std::unique_ptr<Worker> worker;
 };

@@ -222,10 +222,8 @@ int main(int argc, char** argv)
     // Only the launcher decides when the run ends, never a window that goes away.
     app.setQuitOnLastWindowClosed(false);
 
-    Launcher* launcher = new Launcher;
-    launcher->Run();
-    launcher->Start();
-    const int result = app.exec();
-    delete launcher;
-    return result;
+    Launcher launcher;
+    launcher.Run();
+    launcher.Start();
+    return app.exec();
 }

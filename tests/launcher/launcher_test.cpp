@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -31,13 +32,16 @@ class ServiceDouble : public Service {
 public:
     using Calls = std::vector<std::string>;
 
-    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult, int startMs = 0)
-        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult), startMs(startMs) {}
+    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult, int startMs = 0,
+                  int upgradeMs = 0)
+        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult), startMs(startMs),
+          upgradeMs(upgradeMs) {}
 
     void StopService() override { calls->push_back("stop"); }
     int HandlePackageUpgrade() override
     {
         calls->push_back("upgrade");
+        QThread::msleep(upgradeMs); // an upgrade that takes its time
         return upgradeResult;
     }
     int PostUpgrade() override
@@ -50,14 +54,19 @@ public:
     bool IsNeedUpgrade() override
     {
         calls->push_back("decide");
+        decidedAt = std::chrono::steady_clock::now();
         return needUpgrade;
     }
+
+    // When the decision was made; read after the worker thread has ended.
+    std::chrono::steady_clock::time_point decidedAt;
 
 private:
     std::shared_ptr<Calls> calls;
     bool needUpgrade;
     int upgradeResult;
     int startMs;
+    int upgradeMs;
 };
 
 class LauncherFlow : public ::testing::Test {
@@ -103,8 +112,11 @@ TEST_F(LauncherFlow, DialogIsBuiltAsTheClientShowsIt)
     icon.fill(Qt::darkCyan);
     ASSERT_TRUE(icon.save(dir.path() + "/root/images/ico_72_mist_haven.png"));
 
-    Launcher launcher(new ServiceDouble(calls, false, 0));
+    Launcher launcher(new ServiceDouble(calls, true, 0));
+    EXPECT_EQ(nullptr, launcher.progressDialog()) << "built before an upgrade showed it";
+    launcher.ShowMsgBox();
     ProcessingProgressDialog* dialog = launcher.progressDialog();
+    ASSERT_NE(nullptr, dialog);
     EXPECT_EQ("Vendane Ridod Client", dialog->windowTitle());
     EXPECT_FALSE(dialog->windowIcon().isNull());
     EXPECT_EQ(QSize(72, 72), dialog->windowIcon().availableSizes().value(0));
@@ -119,7 +131,7 @@ TEST_F(LauncherFlow, DialogIsBuiltAsTheClientShowsIt)
     EXPECT_EQ(QApplication::font().family(), dialog->font().family());
     EXPECT_EQ(QApplication::font().pointSize(), dialog->font().pointSize());
     EXPECT_TRUE(dialog->styleSheet().contains("WhiteSmoke"));
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(LauncherFlow, DialogWidthFollowsTheScaleFactor)
@@ -152,8 +164,8 @@ TEST_F(LauncherFlow, ProgressIsAPercentageOfTheSteps)
 TEST_F(LauncherFlow, CloseRequestsAreIgnoredWhileTheServiceRuns)
 {
     Launcher launcher(new ServiceDouble(calls, false, 0));
-    ProcessingProgressDialog* dialog = launcher.progressDialog();
     launcher.ShowMsgBox();
+    ProcessingProgressDialog* dialog = launcher.progressDialog();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->close());
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -220,13 +232,32 @@ TEST_F(LauncherFlow, SlowClientStartWithoutUpgradeNeverShowsTheDialog)
 {
     // Longer than a progress dialog's default minimum duration of four seconds.
     Launcher launcher(new ServiceDouble(calls, false, 0, 4600));
-    bool everVisible = false;
+    bool everBuilt = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { everVisible |= launcher.progressDialog()->isVisible(); });
+    QObject::connect(&watch, &QTimer::timeout, [&] { everBuilt |= launcher.progressDialog() != nullptr; });
     watch.start(50);
     runFlow(launcher);
     EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "post"}), *calls);
-    EXPECT_FALSE(everVisible);
+    EXPECT_FALSE(everBuilt) << "no dialog object on a login with nothing to upgrade";
+    EXPECT_EQ(nullptr, launcher.progressDialog());
+}
+
+// The dialog is built when the upgrade begins; it must still be on screen at once.
+TEST_F(LauncherFlow, DialogAppearsRightAfterTheDecisionToUpgrade)
+{
+    auto* service = new ServiceDouble(calls, true, 0, 0, 800);
+    Launcher launcher(service);
+    std::chrono::steady_clock::time_point shownAt;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const ProcessingProgressDialog* dialog = launcher.progressDialog();
+        if (dialog && dialog->isVisible() && shownAt == std::chrono::steady_clock::time_point())
+            shownAt = std::chrono::steady_clock::now();
+    });
+    watch.start(2);
+    runFlow(launcher);
+    ASSERT_NE(std::chrono::steady_clock::time_point(), shownAt) << "never shown";
+    EXPECT_LT(shownAt - service->decidedAt, std::chrono::milliseconds(100));
 }
 
 TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
@@ -247,7 +278,8 @@ TEST_F(LauncherFlow, FailedUpgradeShowsTheFailureAndStillStartsTheClient)
     bool failureShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        failureShown |= launcher.progressDialog()->isVisible() && launcher.progressDialog()->labelText() == failure;
+        const ProcessingProgressDialog* dialog = launcher.progressDialog();
+        failureShown |= dialog && dialog->isVisible() && dialog->labelText() == failure;
     });
     watch.start(50);
     runFlow(launcher);
@@ -269,7 +301,7 @@ TEST_F(LauncherFlow, RelayFromAnotherThreadMovesTheBar)
     });
     worker.join();
     EXPECT_EQ(Notify_Adapter::GetInstance(), fromWorker);
-    EXPECT_EQ(0, launcher.progressDialog()->value()); // queued: not yet delivered
+    EXPECT_EQ(nullptr, launcher.progressDialog()); // queued: not yet delivered
     QCoreApplication::processEvents();
     EXPECT_EQ(25, launcher.progressDialog()->value());
     EXPECT_EQ("Unpacking", launcher.progressDialog()->labelText());
