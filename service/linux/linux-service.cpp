@@ -8,11 +8,12 @@
 #include "file-op.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <poll.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -275,12 +276,24 @@ bool LinuxService::PerUserBinPathExist()
 
 int LinuxService::LaunchPerUserBin()
 {
-    // Program and argument are passed apart, so a folder name with a blank still runs the script.
-    const QString script = QString::fromUtf8((app_path + "/package/start-stop").c_str());
-    if (!IsFileExist(script.toUtf8().toStdString(), false)) {
-        LOG_NOTE(kComponent, "no client to start: '%s' is missing", script.toUtf8().constData());
+    const std::string script = app_path + "/package/start-stop";
+    if (!IsFileExist(script, false)) {
+        LOG_NOTE(kComponent, "no client to start: '%s' is missing", script.c_str());
         return 0;
     }
-    QProcess::execute(script, QStringList() << "start");
+    // Run and waited for, its exit code ignored. Spawned directly rather than through QProcess,
+    // whose set-up costs more than the rest of a login that has nothing to upgrade. The program
+    // and its argument are passed apart, so a folder name with a blank still runs.
+    char start[] = "start";
+    char* const argv[] = {const_cast<char*>(script.c_str()), start, nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, script.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        LOG_NOTE(kComponent, "cannot run '%s': %s (%d)", script.c_str(), strerror(error), error);
+        return 0;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     return 0;
 }
