@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation>Udløb efter et antal adgange</translation>
+        <translation>Udløber efter et antal adgange</translation>
     </message>
     <message>
         <source>equal to</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation>Kør manglende sikkerhedskopieringer, når computeren starter</translation>
+        <translation>Kør oversprungne sikkerhedskopieringer, når computeren starter</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Back up folders on this computer to the server. Changes on the server are not copied back.</source>
-        <translation>Sikkerhedskopier mapper på denne computer til serveren. Ændringer på serveren kopieres ikke tilbage.</translation>
+        <translation>Sikkerhedskopiér mapper på denne computer til serveren. Ændringer på serveren kopieres ikke tilbage.</translation>
     </message>
     <message>
         <source>Do not sync files larger than:</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>Synkroniseringsretningen er ikke tilladt</translation>
+        <translation>Synkroniseringsretning ikke tilladt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation>Angiv tidsplan for sikkerhedskopiering</translation>
+        <translation>Tidsplan for sikkerhedskopiering</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Shared folder quota full</source>
-        <translation>Kvoten for den delte mappe er opbrugt</translation>
+        <translation>Kvote for delt mappe opbrugt</translation>
     </message>
     <message>
         <source>Browse Previous Versions</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation>Sikkerhedskopier kun, når du selv starter det.</translation>
+        <translation>Sikkerhedskopiér kun, når du selv starter den.</translation>
     </message>
     <message>
         <source>larger than</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Back up folders from this computer to the server.</source>
-        <translation>Sikkerhedskopier mapper fra denne computer til serveren.</translation>
+        <translation>Sikkerhedskopiér mapper fra denne computer til serveren.</translation>
     </message>
     <message>
         <source>Mentioned you</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Expire after</source>
-        <translation>Udløb efter</translation>
+        <translation>Udløber efter</translation>
     </message>
     <message>
         <source>On-demand Sync could not be enabled.</source>
@@ -1353,7 +1353,7 @@
     </message>
     <message>
         <source>Back up %1 times</source>
-        <translation>Sikkerhedskopier %1 gange</translation>
+        <translation>Sikkerhedskopiér %1 gange</translation>
     </message>
     <message>
         <source>Sync files shared with me</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Tilladelse nægtet.</translation>
+        <translation>Ingen tilladelse.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message>
         <source>Quota full</source>
-        <translation>Kvoten er opbrugt</translation>
+        <translation>Kvote opbrugt</translation>
     </message>
     <message>
         <source>%1 requested access to a spreadsheet.</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>Back up the folders on this computer to keep them safe on the server.</source>
-        <translation>Sikkerhedskopier mapperne på denne computer, så de opbevares sikkert på serveren.</translation>
+        <translation>Sikkerhedskopiér mapperne på denne computer, så de opbevares sikkert på serveren.</translation>
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
@@ -2545,11 +2545,11 @@
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation>Erklæring om beskyttelse af personlige oplysninger</translation>
+        <translation>Privatlivspolitik</translation>
     </message>
     <message>
         <source>The quota of the destination shared folder is full.</source>
-        <translation>Kvoten for den delte mappe, der er destination, er opbrugt.</translation>
+        <translation>Kvoten for den delte mappe, der bruges som destination, er opbrugt.</translation>
     </message>
     <message>
         <source>File names:</source>
@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>Run on:</source>
-        <translation>Kør om:</translation>
+        <translation>Kørselsdage:</translation>
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
@@ -2769,7 +2769,7 @@
     </message>
     <message>
         <source>Sync, share and back up your files.</source>
-        <translation>Synkroniser, del og sikkerhedskopier dine filer.</translation>
+        <translation>Synkroniser, del og sikkerhedskopiér dine filer.</translation>
     </message>
     <message>
         <source>Folder already in use</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>Made online-only</source>
-        <translation>Gjort kun online</translation>
+        <translation>Ændret til kun online</translation>
     </message>
     <message>
         <source>Users and groups</source>
@@ -2989,7 +2989,7 @@
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation>Sikkerhedskopier kun, når du klikker på Sikkerhedskopier nu.</translation>
+        <translation>Sikkerhedskopiér kun, når du klikker på Sikkerhedskopiér nu.</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation>Sikkerhedskopier på de tidspunkter, du vælger.</translation>
+        <translation>Sikkerhedskopiér på de tidspunkter, du vælger.</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>Download files only when you open them</source>
-        <translation>Download kun filer, når du åbner dem</translation>
+        <translation>Download filer først, når du åbner dem</translation>
     </message>
     <message>
         <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
@@ -3309,7 +3309,7 @@
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation>Sikkerhedskopier på de planlagte tidspunkter.</translation>
+        <translation>Sikkerhedskopiér på de planlagte tidspunkter.</translation>
     </message>
     <message>
         <source>Custom period</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Tilladelse til sikkerhedskopiering nægtet</translation>
+        <translation>Ingen tilladelse til sikkerhedskopiering</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3549,7 +3549,7 @@
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation>Sikkerhedskopier nu</translation>
+        <translation>Sikkerhedskopiér nu</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation>Sikkerhedskopieringen kunne ikke starte</translation>
+        <translation>Sikkerhedskopiering kunne ikke starte</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
@@ -3745,7 +3745,7 @@
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation>Sikkerhedskopier ændringer, så snart de sker.</translation>
+        <translation>Sikkerhedskopiér ændringer, så snart de sker.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
@@ -3769,7 +3769,7 @@
     </message>
     <message>
         <source>Back up the folders on this computer to your server.</source>
-        <translation>Sikkerhedskopier mapperne på denne computer til din server.</translation>
+        <translation>Sikkerhedskopiér mapperne på denne computer til din server.</translation>
     </message>
     <message>
         <source>Source folder missing</source>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>The folders you deselect will be removed from this computer. They stay on the server.</source>
-        <translation>A kijelölésből kivett mappák eltávolításra kerülnek erről a számítógépről. A kiszolgálón megmaradnak.</translation>
+        <translation>A program eltávolítja erről a számítógépről a kijelölésből kivett mappákat. A kiszolgálón megmaradnak.</translation>
     </message>
     <message>
         <source>Files larger than %1 MB will not be synced.</source>
-        <translation>%1 MB-nál nagyobb fájlok nem lesznek szinkronizálva.</translation>
+        <translation>A program nem szinkronizálja a(z) %1 MB-nál nagyobb fájlokat.</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>Files that match these rules are not synced.</source>
-        <translation>Az ezeknek a szabályoknak megfelelő fájlok nincsenek szinkronizálva.</translation>
+        <translation>Az ezeknek a szabályoknak megfelelő fájlokat a program nem szinkronizálja.</translation>
     </message>
     <message>
         <source>Create a Vendane Ridod folder in your home folder</source>
-        <translation>Vendane Ridod mappa létrehozása a saját mappájában</translation>
+        <translation>Vendane Ridod-mappa létrehozása a saját mappájában</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
-        <translation>A(z) [ProductName] számítógépről való eltávolításához kattintson az Eltávolítás gombra.</translation>
+        <translation>Ha el szeretné távolítani a(z) [ProductName] programot a számítógépről, kattintson az Eltávolítás gombra.</translation>
     </message>
     <message>
         <source>Any</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation>A fájljai mostantól szinkronban vannak.</translation>
+        <translation>A fájljai mostantól szinkronban maradnak.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Do not sync files larger than:</source>
-        <translation>Ennél nagyobb fájlok szinkronizálásának kihagyása:</translation>
+        <translation>Az ennél nagyobb fájlok kihagyása a szinkronizálásból:</translation>
     </message>
     <message>
         <source>Your storage quota on the server is full.</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Choose what to sync</source>
-        <translation>Mi legyen szinkronizálva?</translation>
+        <translation>Mit szeretne szinkronizálni?</translation>
     </message>
     <message>
         <source>Your computer is now paired with the server. Click Finish to start syncing.</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Sync direction not allowed</source>
-        <translation>A szinkronizálási irány nem engedélyezett</translation>
+        <translation>Tiltott szinkronizálási irány</translation>
     </message>
     <message>
         <source>OK</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Show the Vendane Ridod tutorial at start-up</source>
-        <translation>A Vendane Ridod útmutató megjelenítése indításkor</translation>
+        <translation>A Vendane Ridod-útmutató megjelenítése indításkor</translation>
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Set backup schedule</source>
-        <translation>Biztonsági mentés ütemezésének beállítása</translation>
+        <translation>Mentési ütemezés beállítása</translation>
     </message>
     <message>
         <source>This client version is not supported by the server.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Application permission</source>
-        <translation>Alkalmazás-engedély</translation>
+        <translation>Alkalmazásengedély</translation>
     </message>
     <message>
         <source>The web portal could not be opened.</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Backup destination</source>
-        <translation>A biztonsági mentés célja</translation>
+        <translation>A biztonsági mentés célhelye</translation>
     </message>
     <message>
         <source>Password</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Open the Vendane Ridod web portal</source>
-        <translation>A Vendane Ridod webportál megnyitása</translation>
+        <translation>A Vendane Ridod-webportál megnyitása</translation>
     </message>
     <message>
         <source>Role</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>The files in this folder will be merged with the files on the server.</source>
-        <translation>A mappában lévő fájlok egyesítve lesznek a kiszolgálón lévő fájlokkal.</translation>
+        <translation>A program egyesíti a mappában lévő fájlokat a kiszolgálón lévő fájlokkal.</translation>
     </message>
     <message>
         <source>Selective Sync</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on the server.</source>
-        <translation>A mappa nem üres. A benne lévő fájlok egyesítve lesznek a kiszolgálón lévő fájlokkal.</translation>
+        <translation>A mappa nem üres. A program egyesíti a benne lévő fájlokat a kiszolgálón lévő fájlokkal.</translation>
     </message>
     <message>
         <source>Automatic connection failed because of a system error.</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Choose the folders to back up.</source>
-        <translation>Válassza ki a biztonsági mentésbe felvett mappákat.</translation>
+        <translation>Válassza ki, mely mappákról szeretne biztonsági mentést készíteni.</translation>
     </message>
     <message>
         <source>Choose when backups run.</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Do you want to stop sharing this item?</source>
-        <translation>Szeretné leállítani az elem megosztását?</translation>
+        <translation>Szeretné megszüntetni az elem megosztását?</translation>
     </message>
     <message>
         <source>When a file has been changed both here and on the server:</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>The MistHaven server is too old for Vendane Ridod Client. Please update the server.</source>
-        <translation>A MistHaven kiszolgáló túl régi a Vendane Ridod Client számára. Frissítse a kiszolgálót.</translation>
+        <translation>A MistHaven-kiszolgáló túl régi a Vendane Ridod Client számára. Frissítse a kiszolgálót.</translation>
     </message>
     <message>
         <source>Expire after</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Send to</source>
-        <translation>Küldés ide</translation>
+        <translation>Küldés</translation>
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Keep a folder on this computer and a folder on the server the same.</source>
-        <translation>Egy ezen a számítógépen lévő mappa és egy kiszolgálón lévő mappa tartalmának egyezése.</translation>
+        <translation>Egy ezen a számítógépen lévő mappa és egy kiszolgálón lévő mappa tartalmának folyamatos összehangolása.</translation>
     </message>
     <message>
         <source>Local destination</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>A hivatkozás mindenki számára megszűnik működni, akinek megvan.</translation>
+        <translation>A hivatkozás megszűnik működni mindenkinél, akinek megvan.</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>Files with these names or extensions are not synced.</source>
-        <translation>Az ilyen nevű vagy kiterjesztésű fájlok nincsenek szinkronizálva.</translation>
+        <translation>Az ilyen nevű vagy kiterjesztésű fájlokat a program nem szinkronizálja.</translation>
     </message>
     <message>
         <source>Freed up space</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Engedély megtagadva.</translation>
+        <translation>Nincs engedélye.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>The logs are packed into one file that you can send to technical support.</source>
-        <translation>A naplók egyetlen fájlba lesznek csomagolva, amelyet elküldhet a műszaki támogatásnak.</translation>
+        <translation>A program a naplókat egyetlen fájlba csomagolja, amelyet elküldhet a műszaki támogatásnak.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Please try again later.</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>The folder is not empty. Its files will be merged with the files on Vendane Ridod.</source>
-        <translation>A mappa nem üres. A benne lévő fájlok egyesítve lesznek a Vendane Ridod fájljaival.</translation>
+        <translation>A mappa nem üres. A program egyesíti a benne lévő fájlokat a Vendane Ridod fájljaival.</translation>
     </message>
     <message>
         <source>The backup server's certificate has changed.</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>Do not sync files whose names begin with a dot</source>
-        <translation>A ponttal kezdődő nevű fájlok szinkronizálásának kihagyása</translation>
+        <translation>A ponttal kezdődő nevű fájlok kihagyása a szinkronizálásból</translation>
     </message>
     <message>
         <source>Sync task</source>
@@ -1553,11 +1553,11 @@
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Megosztás leállítása</translation>
+        <translation>Megosztás megszüntetése</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation>Az ennél a méretnél nagyobb fájlok nincsenek szinkronizálva.</translation>
+        <translation>Az ennél a méretnél nagyobb fájlokat a program nem szinkronizálja.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>This folder is already the destination of a Vendane Ridod backup task.</source>
-        <translation>Ez a mappa már egy Vendane Ridod biztonsági mentési feladat célja.</translation>
+        <translation>Ez a mappa már egy Vendane Ridod biztonsági mentési feladat célhelye.</translation>
     </message>
     <message>
         <source>Double-click the icon to open the sync folder.</source>
@@ -1949,7 +1949,7 @@
     </message>
     <message>
         <source>Vendane Ridod Client has encountered an error.</source>
-        <translation>A Vendane Ridod Client hibát észlelt.</translation>
+        <translation>A Vendane Ridod Client hibába ütközött.</translation>
     </message>
     <message>
         <source>Open Sync Folder</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
-        <translation>MistHaven mappa létrehozása a saját mappájában</translation>
+        <translation>MistHaven-mappa létrehozása a saját mappájában</translation>
     </message>
     <message>
         <source>Now</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer. Click Back to review or change any of your installation settings. Click Cancel to exit the wizard.</source>
-        <translation>A(z) [ProductName] számítógépről való eltávolításához kattintson az Eltávolítás gombra. A telepítési beállítások áttekintéséhez vagy módosításához kattintson a Vissza, a varázslóból való kilépéshez a Mégse gombra.</translation>
+        <translation>Ha el szeretné távolítani a(z) [ProductName] programot a számítógépről, kattintson az Eltávolítás gombra. A telepítési beállítások áttekintéséhez vagy módosításához kattintson a Vissza, a varázslóból való kilépéshez a Mégse gombra.</translation>
     </message>
     <message>
         <source>Your computer is now paired with Vendane Ridod. Click Finish to start syncing.</source>
@@ -2261,7 +2261,7 @@
     </message>
     <message>
         <source>Some selected folders no longer exist and will be skipped.</source>
-        <translation>Néhány kijelölt mappa már nem létezik, ezek ki lesznek hagyva.</translation>
+        <translation>Néhány kijelölt mappa már nem létezik, ezeket a program kihagyja.</translation>
     </message>
     <message>
         <source>Processing 1 file...</source>
@@ -2289,7 +2289,7 @@
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
-        <translation>Vendane Ridod útmutató, 1. oldal</translation>
+        <translation>Vendane Ridod-útmutató, 1. oldal</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation>Leállítja az elem megosztását? A hivatkozással rendelkezők elveszítik a hozzáférést.</translation>
+        <translation>Megszünteti az elem megosztását? A hivatkozással rendelkezők elveszítik a hozzáférést.</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Sign-in to the backup server failed.</source>
-        <translation>A bejelentkezés a biztonsági mentési kiszolgálóra nem sikerült.</translation>
+        <translation>Nem sikerült bejelentkezni a biztonsági mentési kiszolgálóra.</translation>
     </message>
     <message>
         <source>Connection mode</source>
@@ -2549,7 +2549,7 @@
     </message>
     <message>
         <source>The quota of the destination shared folder is full.</source>
-        <translation>Megtelt a cél megosztott mappa kvótája.</translation>
+        <translation>Megtelt a célként használt megosztott mappa kvótája.</translation>
     </message>
     <message>
         <source>File names:</source>
@@ -2725,7 +2725,7 @@
     </message>
     <message>
         <source>Unable to stop sharing this item.</source>
-        <translation>Nem sikerült leállítani az elem megosztását.</translation>
+        <translation>Nem sikerült megszüntetni az elem megosztását.</translation>
     </message>
     <message>
         <source>August</source>
@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Do Not Sync These Folders</source>
-        <translation>Ezek a mappák ne legyenek szinkronizálva</translation>
+        <translation>Mappák kizárása a szinkronizálásból</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2845,7 +2845,7 @@
     </message>
     <message>
         <source>Apply and Copy Link</source>
-        <translation>Alkalmazás és hivatkozás másolása</translation>
+        <translation>Mentés és hivatkozás másolása</translation>
     </message>
     <message>
         <source>Custom days</source>
@@ -2925,7 +2925,7 @@
     </message>
     <message>
         <source>You can only view the files in this Vendane Ridod folder.</source>
-        <translation>Ebben a Vendane Ridod mappában csak megtekintheti a fájlokat.</translation>
+        <translation>Ebben a Vendane Ridod-mappában csak megtekintheti a fájlokat.</translation>
     </message>
     <message>
         <source>Currently syncing</source>
@@ -3129,11 +3129,11 @@
     </message>
     <message>
         <source>There is not enough free space on this computer for this Vendane Ridod folder.</source>
-        <translation>Nincs elég szabad hely ezen a számítógépen ehhez a Vendane Ridod mappához.</translation>
+        <translation>Nincs elég szabad hely ezen a számítógépen ehhez a Vendane Ridod-mappához.</translation>
     </message>
     <message>
         <source>has been shared with advanced settings.</source>
-        <translation>speciális beállításokkal lett megosztva.</translation>
+        <translation>speciális beállításokkal megosztva.</translation>
     </message>
     <message>
         <source>Please wait while the Setup Wizard installs [ProductName]. This may take several minutes.</source>
@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>All files in this folder will be downloaded. Continue?</source>
-        <translation>A mappában lévő összes fájl le lesz töltve. Folytatja?</translation>
+        <translation>A program letölti a mappában lévő összes fájlt. Folytatja?</translation>
     </message>
     <message>
         <source>This NAS is not the one the task was set up with.</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Felhasználói saját mappák letiltva</translation>
+        <translation>Felhasználói mappák letiltva</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3221,11 +3221,11 @@
     </message>
     <message>
         <source>NAS overview</source>
-        <translation>NAS áttekintése</translation>
+        <translation>NAS-áttekintés</translation>
     </message>
     <message>
         <source>Apply to all subfolders</source>
-        <translation>Alkalmazás az összes almappára</translation>
+        <translation>Érvényes az összes almappára</translation>
     </message>
     <message>
         <source>Click to update</source>
@@ -3277,7 +3277,7 @@
     </message>
     <message>
         <source>Do Not Sync This Folder</source>
-        <translation>Ez a mappa ne legyen szinkronizálva</translation>
+        <translation>Mappa kizárása a szinkronizálásból</translation>
     </message>
     <message>
         <source>The shared folder no longer exists on the server.</source>
@@ -3337,7 +3337,7 @@
     </message>
     <message>
         <source>You have chosen to remove the program from your system.</source>
-        <translation>A program eltávolítását választotta a rendszerből.</translation>
+        <translation>Úgy döntött, hogy eltávolítja a programot a rendszerből.</translation>
     </message>
     <message>
         <source>Manager</source>
@@ -3509,11 +3509,11 @@
     </message>
     <message>
         <source>Vendane Ridod version not supported</source>
-        <translation>A Vendane Ridod verzió nem támogatott</translation>
+        <translation>A Vendane Ridod-verzió nem támogatott</translation>
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Biztonsági mentési engedély megtagadva</translation>
+        <translation>Nincs biztonsági mentési engedély</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>Anyone with the link</source>
-        <translation>Bárki, aki rendelkezik a hivatkozással</translation>
+        <translation>A hivatkozással rendelkezők</translation>
     </message>
     <message>
         <source>The advanced sharing settings could not be saved.</source>
@@ -3793,7 +3793,7 @@
     </message>
     <message>
         <source>You are not an administrator.\nThe client is installed for your account only. Continue?</source>
-        <translation>Ön nem rendszergazda.\nA kliens csak az Ön fiókjára lesz telepítve. Folytatja?</translation>
+        <translation>Ön nem rendszergazda.\nA telepítő csak az Ön fiókja számára telepíti a klienst. Folytatja?</translation>
     </message>
     <message>
         <source>Show sync status icons on files and folders</source>

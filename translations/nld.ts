@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Opnieuw instellen</translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Files that match these rules are not synced.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation>&lt; &amp;Vorige</translation>
+        <translation>&lt; Vo&amp;rige</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Your files are now kept in sync.</source>
-        <translation>Uw bestanden worden nu gesynchroniseerd.</translation>
+        <translation>Uw bestanden worden voortaan gesynchroniseerd.</translation>
     </message>
     <message>
         <source>[ProductName] Setup</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Vorige maand</translation>
+        <translation>Afgelopen maand</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>0 means no size limit.</source>
-        <translation>0 betekent geen limiet voor de grootte.</translation>
+        <translation>0 betekent geen groottelimiet.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and comment.</source>
-        <translation>Iedereen met de link kan bekijken en opmerkingen plaatsen.</translation>
+        <translation>Iedereen met de link kan het item bekijken en er opmerkingen bij plaatsen.</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Sync the files shared with you?</source>
-        <translation>De bestanden synchroniseren die met u zijn gedeeld?</translation>
+        <translation>Wilt u de bestanden synchroniseren die met u zijn gedeeld?</translation>
     </message>
     <message>
         <source>The files in this folder will be merged with the files on the server.</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Calendar</source>
-        <translation>Agenda</translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Show removed items</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>%1 requested access to an office template.</source>
-        <translation>%1 heeft toegang gevraagd tot een kantoorsjabloon.</translation>
+        <translation>%1 heeft toegang gevraagd tot een sjabloon.</translation>
     </message>
     <message>
         <source>An SSL error occurred.</source>
@@ -937,11 +937,11 @@
     </message>
     <message>
         <source>The shared folder has reached its quota limit.</source>
-        <translation>De gedeelde map heeft de limiet van het quotum bereikt.</translation>
+        <translation>De gedeelde map heeft de quotumlimiet bereikt.</translation>
     </message>
     <message>
         <source>Use black-and-white icons in the system tray.</source>
-        <translation>Zwart-witte pictogrammen gebruiken in het systeemvak.</translation>
+        <translation>Zwart-witpictogrammen gebruiken in het systeemvak.</translation>
     </message>
     <message>
         <source>Not synced: excluded by the system</source>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Anyone with the link can view and edit.</source>
-        <translation>Iedereen met de link kan bekijken en bewerken.</translation>
+        <translation>Iedereen met de link kan het item bekijken en bewerken.</translation>
     </message>
     <message>
         <source>Click the Finish button to exit the Setup Wizard.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Vorige week</translation>
+        <translation>Afgelopen week</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Use black-and-white tray icon</source>
-        <translation>Zwart-wit pictogram in systeemvak gebruiken</translation>
+        <translation>Zwart-witpictogram in systeemvak gebruiken</translation>
     </message>
     <message>
         <source>Server:</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>De link werkt niet meer voor iedereen die deze heeft.</translation>
+        <translation>Niemand die de link heeft, kan deze daarna nog gebruiken.</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Anyone with the link can view.</source>
-        <translation>Iedereen met de link kan bekijken.</translation>
+        <translation>Iedereen met de link kan het item bekijken.</translation>
     </message>
     <message>
         <source>Security warning</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation>Machtiging geweigerd.</translation>
+        <translation>Geen machtiging.</translation>
     </message>
     <message>
         <source>Recently changed files</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
-        <translation>Bestanden groter dan deze grootte worden niet gesynchroniseerd.</translation>
+        <translation>Bestanden die deze grootte overschrijden, worden niet gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Edit Connection</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>An introduction to Vendane Ridod Client</source>
-        <translation>Een introductie tot Vendane Ridod Client</translation>
+        <translation>Kennismaking met Vendane Ridod Client</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>Try syncing now</source>
-        <translation>Nu synchroniseren proberen</translation>
+        <translation>Probeer nu te synchroniseren</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation>Stoppen met het delen van dit item? Iedereen met de link verliest de toegang.</translation>
+        <translation>Wilt u stoppen met het delen van dit item? Iedereen met de link verliest de toegang.</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2525,7 +2525,7 @@
     </message>
     <message>
         <source>An introduction to the client</source>
-        <translation>Een introductie tot de client</translation>
+        <translation>Kennismaking met de client</translation>
     </message>
     <message>
         <source>Change the installation</source>
@@ -2645,7 +2645,7 @@
     </message>
     <message>
         <source>No sync records yet.</source>
-        <translation>Nog geen synchronisatiegegevens.</translation>
+        <translation>Nog geen synchronisatieactiviteit.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>Made online-only</source>
-        <translation>Alleen online gemaakt</translation>
+        <translation>Alleen online beschikbaar gemaakt</translation>
     </message>
     <message>
         <source>Users and groups</source>
@@ -2941,7 +2941,7 @@
     </message>
     <message>
         <source>Merge the folder's contents with the files on the server?</source>
-        <translation>De inhoud van de map samenvoegen met de bestanden op de server?</translation>
+        <translation>Wilt u de inhoud van de map samenvoegen met de bestanden op de server?</translation>
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
-        <translation>U hebt de limiet van uw persoonlijke quotum bereikt.</translation>
+        <translation>U hebt uw persoonlijke quotumlimiet bereikt.</translation>
     </message>
     <message>
         <source>Start Now</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Persoonlijke gebruikersmappen uitgeschakeld</translation>
+        <translation>Gebruikersmappen uitgeschakeld</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Back-upmachtiging geweigerd</translation>
+        <translation>Geen back-upmachtiging</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation>%1 gebruikt van %2</translation>
+        <translation>%1 van %2 gebruikt</translation>
     </message>
     <message>
         <source>July</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>This server runs a different product and cannot be used with Vendane Ridod Client.</source>
-        <translation>Deze server voert een ander product uit en kan niet worden gebruikt met Vendane Ridod Client.</translation>
+        <translation>Op deze server draait een ander product; de server kan niet met Vendane Ridod Client worden gebruikt.</translation>
     </message>
     <message>
         <source>Syncing is paused.</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Expire after number of accesses</source>
-        <translation>Wygaśnięcie po określonej liczbie otwarć</translation>
+        <translation>Wygasa po określonej liczbie otwarć</translation>
     </message>
     <message>
         <source>equal to</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Anyone with the link will no longer be able to open the file.</source>
-        <translation>Osoby mające link nie będą już mogły otworzyć pliku.</translation>
+        <translation>Każda osoba mająca link nie będzie już mogła otworzyć pliku.</translation>
     </message>
     <message>
         <source>Free up space</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation>Utwórz pominięte kopie zapasowe po uruchomieniu komputera</translation>
+        <translation>Twórz pominięte kopie zapasowe po uruchomieniu komputera</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Set expiry</source>
-        <translation>Ustaw wygaśnięcie</translation>
+        <translation>Włącz wygasanie</translation>
     </message>
     <message>
         <source>Finishing the setup...</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Pobieraj tylko zmiany z Vendane Ridod</translation>
+        <translation>Pobieraj zmiany tylko z Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Proxy</source>
-        <translation>Serwer proxy</translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Initialization failed.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Dysk jest pełny</translation>
+        <translation>Pełny dysk</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Domyślny systemowy</translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>The sync folder is on a drive that is not mounted.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Pobieraj tylko zmiany z Vendane Ridod Server</translation>
+        <translation>Pobieraj zmiany tylko z Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2845,7 +2845,7 @@
     </message>
     <message>
         <source>Apply and Copy Link</source>
-        <translation>Zastosuj i kopiuj link</translation>
+        <translation>Zastosuj i skopiuj link</translation>
     </message>
     <message>
         <source>Custom days</source>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Custom period</source>
-        <translation>Niestandardowy okres</translation>
+        <translation>Okres niestandardowy</translation>
     </message>
     <message>
         <source>Sync the files that others share with you</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Brak uprawnień do tworzenia kopii zapasowej</translation>
+        <translation>Brak uprawnień do kopii zapasowej</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>Updated %1 files</source>
-        <translation>Zaktualizowane pliki: %1</translation>
+        <translation>Zaktualizowano pliki: %1</translation>
     </message>
     <message>
         <source>Checking files...</source>
@@ -3585,7 +3585,7 @@
     </message>
     <message>
         <source>Backup could not start</source>
-        <translation>Nie można rozpocząć tworzenia kopii zapasowej</translation>
+        <translation>Nie można uruchomić kopii zapasowej</translation>
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Przesyłaj tylko zmiany na Vendane Ridod Server</translation>
+        <translation>Przesyłaj zmiany tylko na Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
