@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Manage shared links</source>
-        <translation>จัดการลิงก์ที่แชร์</translation>
+        <translation>จัดการลิงก์แชร์</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Learn more</source>
-        <translation>เรียนรู้เพิ่มเติม</translation>
+        <translation>ดูข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
         <source>Sync now</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Not synced: excluded by the system</source>
-        <translation>ไม่ได้ซิงค์: ถูกแยกออกโดยระบบ</translation>
+        <translation>ไม่ได้ซิงค์: ถูกยกเว้นโดยระบบ</translation>
     </message>
     <message>
         <source>File</source>
@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>The new language is used after you restart the client.</source>
-        <translation>ภาษาใหม่จะมีผลหลังจากคุณรีสตาร์ทไคลเอ็นต์</translation>
+        <translation>ภาษาใหม่จะมีผลหลังจากคุณรีสตาร์ตไคลเอ็นต์</translation>
     </message>
     <message>
         <source>Options</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Your changes have not been saved. Leave anyway?</source>
-        <translation>การเปลี่ยนแปลงของคุณยังไม่ได้บันทึก ต้องการออกหรือไม่?</translation>
+        <translation>การเปลี่ยนแปลงของคุณยังไม่ได้บันทึก ยังต้องการออกหรือไม่?</translation>
     </message>
     <message>
         <source>Local network</source>
@@ -2337,7 +2337,7 @@
     </message>
     <message>
         <source>[ProductName] setup was interrupted. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation>การติดตั้ง [ProductName] ถูกขัดจังหวะ ระบบของคุณไม่ได้ถูกเปลี่ยนแปลง หากต้องการติดตั้งโปรแกรมนี้ในภายหลัง โปรดเรียกใช้การติดตั้งอีกครั้ง</translation>
+        <translation>การติดตั้ง [ProductName] ถูกขัดจังหวะ ระบบของคุณไม่มีการเปลี่ยนแปลง หากต้องการติดตั้งโปรแกรมนี้ในภายหลัง โปรดเรียกใช้การติดตั้งอีกครั้ง</translation>
     </message>
     <message>
         <source>Updating...</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message>
         <source>The download was stopped.</source>
-        <translation>การดาวน์โหลดถูกหยุด</translation>
+        <translation>หยุดการดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>An introduction to the client</source>
@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
-        <translation>เกิดข้อผิดพลาดที่ไม่คาดคิด โปรดรีสตาร์ทไคลเอ็นต์</translation>
+        <translation>เกิดข้อผิดพลาดที่ไม่คาดคิด โปรดรีสตาร์ตไคลเอ็นต์</translation>
     </message>
     <message>
         <source>Made online-only</source>
@@ -2989,7 +2989,7 @@
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation>สำรองข้อมูลเฉพาะเมื่อคุณคลิก “สำรองข้อมูลทันที”</translation>
+        <translation>สำรองข้อมูลเฉพาะเมื่อคุณคลิก “สำรองข้อมูลตอนนี้”</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
@@ -2997,7 +2997,7 @@
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation>ดำเนินการต่อไป</translation>
+        <translation>ยังคงดำเนินการต่อ</translation>
     </message>
     <message>
         <source>Export Logs</source>
@@ -3033,7 +3033,7 @@
     </message>
     <message>
         <source>Excluded Files</source>
-        <translation>ไฟล์ที่แยกออก</translation>
+        <translation>ไฟล์ที่ยกเว้น</translation>
     </message>
     <message>
         <source>Open Vendane Ridod Client</source>
@@ -3213,7 +3213,7 @@
     </message>
     <message>
         <source>Excluded files:</source>
-        <translation>ไฟล์ที่แยกออก:</translation>
+        <translation>ไฟล์ที่ยกเว้น:</translation>
     </message>
     <message>
         <source>The shared folder conflicts with an existing folder.</source>
@@ -3461,7 +3461,7 @@
     </message>
     <message>
         <source>Not synced: excluded by a filter</source>
-        <translation>ไม่ได้ซิงค์: ถูกแยกออกโดยตัวกรอง</translation>
+        <translation>ไม่ได้ซิงค์: ถูกยกเว้นโดยตัวกรอง</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -3521,7 +3521,7 @@
     </message>
     <message>
         <source>No, Thanks</source>
-        <translation>ไม่ ขอบคุณ</translation>
+        <translation>ไม่เป็นไร ขอบคุณ</translation>
     </message>
     <message>
         <source>No access</source>
@@ -3549,7 +3549,7 @@
     </message>
     <message>
         <source>Back Up Now</source>
-        <translation>สำรองข้อมูลทันที</translation>
+        <translation>สำรองข้อมูลตอนนี้</translation>
     </message>
     <message>
         <source>Show an icon on files that are not synced</source>
@@ -3633,11 +3633,11 @@
     </message>
     <message>
         <source>Synchronization mode</source>
-        <translation>โหมดการซิงโครไนซ์</translation>
+        <translation>โหมดการซิงค์</translation>
     </message>
     <message>
         <source>[ProductName] Setup Wizard ended prematurely because of an error. Your system has not been modified. To install this program at a later time, please run the installation again.</source>
-        <translation>ตัวช่วยการติดตั้ง [ProductName] สิ้นสุดก่อนเสร็จสมบูรณ์เนื่องจากเกิดข้อผิดพลาด ระบบของคุณไม่ได้ถูกเปลี่ยนแปลง หากต้องการติดตั้งโปรแกรมนี้ในภายหลัง โปรดเรียกใช้การติดตั้งอีกครั้ง</translation>
+        <translation>ตัวช่วยการติดตั้ง [ProductName] สิ้นสุดก่อนเสร็จสมบูรณ์เนื่องจากเกิดข้อผิดพลาด ระบบของคุณไม่มีการเปลี่ยนแปลง หากต้องการติดตั้งโปรแกรมนี้ในภายหลัง โปรดเรียกใช้การติดตั้งอีกครั้ง</translation>
     </message>
     <message>
         <source>Available</source>
