@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Resume syncing these folders</source>
-        <translation>Återuppta synkroniseringen av de här mapparna</translation>
+        <translation>Återuppta synkroniseringen av mapparna</translation>
     </message>
     <message>
         <source>February</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Stop downloading this version</source>
-        <translation>Sluta ladda ned den här versionen</translation>
+        <translation>Avbryt nedladdningen av den här versionen</translation>
     </message>
     <message>
         <source>You do not have permission to open this item, or it has been deleted.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Ladda ned ändringar endast från Vendane Ridod</translation>
+        <translation>Ladda bara ned ändringar från Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;Ta bort</translation>
+        <translation>Ta &amp;bort</translation>
     </message>
     <message>
         <source>The sync direction is not supported.</source>
@@ -1677,7 +1677,7 @@
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation>för %1 dagar sedan</translation>
+        <translation>För %1 dagar sedan</translation>
     </message>
     <message>
         <source>New share</source>
@@ -2089,7 +2089,7 @@
     </message>
     <message>
         <source>replied to your comment on</source>
-        <translation>svarade på din kommentar om</translation>
+        <translation>svarade på din kommentar i</translation>
     </message>
     <message>
         <source>The server does not support this client version.</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Resume syncing this folder</source>
-        <translation>Återuppta synkroniseringen av den här mappen</translation>
+        <translation>Återuppta synkroniseringen av mappen</translation>
     </message>
     <message>
         <source>Vendane Ridod tutorial, page 1</source>
@@ -2593,7 +2593,7 @@
     </message>
     <message>
         <source>%1 hours ago</source>
-        <translation>för %1 timmar sedan</translation>
+        <translation>För %1 timmar sedan</translation>
     </message>
     <message>
         <source>Unable to connect to the server.</source>
@@ -2653,7 +2653,7 @@
     </message>
     <message>
         <source>Ready to Install [ProductName]</source>
-        <translation>Klar att installera [ProductName]</translation>
+        <translation>Redo att installera [ProductName]</translation>
     </message>
     <message>
         <source>Notifications tab</source>
@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>%1 minutes ago</source>
-        <translation>för %1 minuter sedan</translation>
+        <translation>För %1 minuter sedan</translation>
     </message>
     <message>
         <source>%1 shared a spreadsheet with you.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Ladda ned ändringar endast från Vendane Ridod Server</translation>
+        <translation>Ladda bara ned ändringar från Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>&amp;Stäng inte programmen. (Datorn måste startas om.)</translation>
+        <translation>Stäng inte &amp;programmen. (Datorn måste startas om.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Behörighet att säkerhetskopiera nekas</translation>
+        <translation>Behörighet att säkerhetskopiera saknas</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Ladda upp ändringar endast till Vendane Ridod Server</translation>
+        <translation>Ladda bara upp ändringar till Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>
