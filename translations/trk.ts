@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Create a Vendane Ridod folder in your home folder</source>
-        <translation>Ana klasörünüzde bir Vendane Ridod klasörü oluşturun</translation>
+        <translation>Ana klasörünüzde bir Vendane Ridod klasörü oluştur</translation>
     </message>
     <message>
         <source>Click Remove to remove [ProductName] from your computer.</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Run missed backups when the computer starts</source>
-        <translation>Kaçırılan yedeklemeleri bilgisayar başladığında çalıştır</translation>
+        <translation>Kaçırılan yedeklemeleri bilgisayar açıldığında çalıştır</translation>
     </message>
     <message>
         <source>Please check the settings below before you finish.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>This folder is already the source of a backup task.</source>
-        <translation>Bu klasör zaten bir yedekleme görevinin kaynağı.</translation>
+        <translation>Bu klasör zaten bir yedekleme görevinin kaynağıdır.</translation>
     </message>
     <message>
         <source>The connection is unstable.</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>This folder is already the source of a Vendane Ridod backup task.</source>
-        <translation>Bu klasör zaten bir Vendane Ridod yedekleme görevinin kaynağı.</translation>
+        <translation>Bu klasör zaten bir Vendane Ridod yedekleme görevinin kaynağıdır.</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Back up only when you start it.</source>
-        <translation>Yalnızca siz başlattığınızda yedekle.</translation>
+        <translation>Yedekleme yalnızca siz başlattığınızda yapılır.</translation>
     </message>
     <message>
         <source>larger than</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>The link will stop working for everyone who has it.</source>
-        <translation>Bağlantı, ona sahip olan herkes için çalışmayı durduracak.</translation>
+        <translation>Bağlantı, ona sahip olan herkes için artık çalışmayacak.</translation>
     </message>
     <message>
         <source>Share with others</source>
@@ -1409,7 +1409,7 @@
     </message>
     <message>
         <source>The folder being backed up is on a drive that is not mounted.</source>
-        <translation>Yedeklenen klasör, bağlı olmayan bir sürücüde.</translation>
+        <translation>Yedeklenen klasör, bağlı olmayan bir sürücüde bulunuyor.</translation>
     </message>
     <message>
         <source>Please enter the verification code from your authenticator app.</source>
@@ -1737,7 +1737,7 @@
     </message>
     <message>
         <source>You have reached the maximum number of shared items.</source>
-        <translation>En fazla paylaşılan öğe sayısına ulaştınız.</translation>
+        <translation>Paylaşılabilecek en fazla öğe sayısına ulaştınız.</translation>
     </message>
     <message>
         <source>Upgrading the client...</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>Keep files on the server when they are removed from this computer</source>
-        <translation>Dosyalar bu bilgisayardan kaldırıldığında sunucuda tut</translation>
+        <translation>Bu bilgisayardan kaldırılan dosyaları sunucuda tut</translation>
     </message>
     <message>
         <source>The proxy server requires a password</source>
@@ -1885,7 +1885,7 @@
     </message>
     <message>
         <source>This folder is already the destination of a Vendane Ridod backup task.</source>
-        <translation>Bu klasör zaten bir Vendane Ridod yedekleme görevinin hedefi.</translation>
+        <translation>Bu klasör zaten bir Vendane Ridod yedekleme görevinin hedefidir.</translation>
     </message>
     <message>
         <source>Double-click the icon to open the sync folder.</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>Create a MistHaven folder in your home folder</source>
-        <translation>Ana klasörünüzde bir MistHaven klasörü oluşturun</translation>
+        <translation>Ana klasörünüzde bir MistHaven klasörü oluştur</translation>
     </message>
     <message>
         <source>Now</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>The sync folder is on a drive that is not mounted.</source>
-        <translation>Eşitleme klasörü, bağlı olmayan bir sürücüde.</translation>
+        <translation>Eşitleme klasörü, bağlı olmayan bir sürücüde bulunuyor.</translation>
     </message>
     <message>
         <source>Some selected folders no longer exist and will be skipped.</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>If the computer was off at the scheduled time, the backup runs when it starts again.</source>
-        <translation>Bilgisayar zamanlanan saatte kapalıysa yedekleme, bilgisayar yeniden başladığında çalışır.</translation>
+        <translation>Bilgisayar zamanlanan saatte kapalıysa, yedekleme bilgisayar yeniden açıldığında çalışır.</translation>
     </message>
     <message>
         <source>Please read the following license agreement carefully</source>
@@ -2749,7 +2749,7 @@
     </message>
     <message>
         <source>Create a "Shared with me" folder</source>
-        <translation>“Benimle paylaşılan” klasörü oluştur</translation>
+        <translation>“Benimle paylaşılan” klasörünü oluştur</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>Made online-only</source>
-        <translation>Yalnızca çevrimiçi yapıldı</translation>
+        <translation>Yalnızca çevrimiçi duruma getirildi</translation>
     </message>
     <message>
         <source>Users and groups</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>Uygulamaları &amp;kapatmayın. (Yeniden başlatma gerekecek.)</translation>
+        <translation>Uygulamaları &amp;kapatma. (Yeniden başlatma gerekecek.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -2989,7 +2989,7 @@
     </message>
     <message>
         <source>Back up only when you click Back Up Now.</source>
-        <translation>Yalnızca Şimdi Yedekle'ye tıkladığınızda yedekle.</translation>
+        <translation>Yedekleme yalnızca Şimdi Yedekle'ye tıkladığınızda yapılır.</translation>
     </message>
     <message>
         <source>The server folder is not mounted.</source>
@@ -3037,7 +3037,7 @@
     </message>
     <message>
         <source>Open Vendane Ridod Client</source>
-        <translation>Vendane Ridod Client'ı aç</translation>
+        <translation>Vendane Ridod Client'ı Aç</translation>
     </message>
     <message>
         <source>The Vendane Ridod backup server version is not supported.</source>
@@ -3073,7 +3073,7 @@
     </message>
     <message>
         <source>Back up at the times you choose.</source>
-        <translation>Seçtiğiniz saatlerde yedekle.</translation>
+        <translation>Yedekleme seçtiğiniz saatlerde yapılır.</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -3157,7 +3157,7 @@
     </message>
     <message>
         <source>Create a folder in your home folder</source>
-        <translation>Ana klasörünüzde bir klasör oluşturun</translation>
+        <translation>Ana klasörünüzde bir klasör oluştur</translation>
     </message>
     <message>
         <source>Unable to register the sync task with the server.</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>User home disabled</source>
-        <translation>Kullanıcı ana klasörü devre dışı</translation>
+        <translation>Ana klasör devre dışı</translation>
     </message>
     <message>
         <source>The backup direction of this folder is not allowed by the server.</source>
@@ -3309,7 +3309,7 @@
     </message>
     <message>
         <source>Back up at the scheduled times.</source>
-        <translation>Zamanlanan saatlerde yedekle.</translation>
+        <translation>Yedekleme zamanlanan saatlerde yapılır.</translation>
     </message>
     <message>
         <source>Custom period</source>
@@ -3429,7 +3429,7 @@
     </message>
     <message>
         <source>Put files in your sync folder and they are copied to the server and your other devices.</source>
-        <translation>Dosyaları eşitleme klasörünüze koyun; sunucuya ve diğer cihazlarınıza kopyalansın.</translation>
+        <translation>Eşitleme klasörünüze koyduğunuz dosyalar sunucuya ve diğer cihazlarınıza kopyalanır.</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -3513,7 +3513,7 @@
     </message>
     <message>
         <source>Backup permission denied</source>
-        <translation>Yedekleme izni reddedildi</translation>
+        <translation>Yedekleme izni yok</translation>
     </message>
     <message>
         <source>mentioned you in</source>
@@ -3745,7 +3745,7 @@
     </message>
     <message>
         <source>Back up changes as soon as they happen.</source>
-        <translation>Değişiklikleri gerçekleştiği anda yedekle.</translation>
+        <translation>Değişiklikler gerçekleştiği anda yedeklenir.</translation>
     </message>
     <message>
         <source>Sync a folder</source>
