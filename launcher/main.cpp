@@ -12,13 +12,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <clocale>
+#include <memory>
 #include <cstdio>
 
 int qInitResources_texts();
@@ -99,38 +100,65 @@ QString foreignHomeProblem()
         .arg(static_cast<qulonglong>(::geteuid()));
 }
 
-// Qt aborts when its platform cannot start, so the display is tried first. The launcher ships
-// the X11 platform: on a Wayland session it runs through the session's X11 server (XWayland).
-// Empty when the display is usable or the platform is not one the launcher knows.
-QString displayProblem()
+// The launcher runs on X11; on a Wayland session through the session's X11 server (XWayland).
+// Qt aborts when its platform cannot start, so the offscreen platform stands behind X11: it
+// always starts, and shows that the display did not answer. Connecting once to try the display
+// first would cost more than the rest of a login. Empty when the run can go on; usesX11 says
+// whether the platform is the launcher's choice to check once the application exists.
+QString choosePlatform(bool& usesX11)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("DISPLAY");
-    if (platform.contains("wayland")) {
-        if (display.isEmpty())
-            return QStringLiteral("no X11 display on this Wayland session (DISPLAY is not set)");
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else if (!platform.isEmpty() && platform != "xcb") {
-        return QString();
-    }
+    usesX11 = false;
+    if (!platform.isEmpty() && platform != "xcb" && !platform.contains("wayland"))
+        return QString(); // a platform chosen on purpose, left to Qt
     if (display.isEmpty())
-        return QStringLiteral("no display (DISPLAY is not set)");
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error != 0)
-        return QStringLiteral("cannot connect to the X11 display '%1' (error %2)")
-            .arg(QString::fromLocal8Bit(display))
-            .arg(error);
+        return platform.contains("wayland") ? QStringLiteral("no X11 display on this Wayland session (DISPLAY is not set)")
+                                            : QStringLiteral("no display (DISPLAY is not set)");
+    usesX11 = true;
     return QString();
 }
 
-// Says why the launcher cannot do its job: on stderr always, and in the log when it can be made.
-int refuseToRun(int argc, char** argv, const QString& reason, bool mayWriteLog)
+// Constructs the application on the platform chosen, keeping Qt's own complaints about a display
+// that does not answer off stderr (the launcher says it in one line) and the environment that
+// the client inherits as it was.
+class PlatformChoice {
+public:
+    explicit PlatformChoice(bool usesX11)
+        : active(usesX11), saved(qgetenv("QT_QPA_PLATFORM")), wasSet(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    {
+        if (!active)
+            return;
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+        // Only the application's construction runs under it: what it drops is the platform's.
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
+    ~PlatformChoice()
+    {
+        if (!active)
+            return;
+        qInstallMessageHandler(previous);
+        if (wasSet)
+            qputenv("QT_QPA_PLATFORM", saved);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
+    PlatformChoice(const PlatformChoice&) = delete;
+    PlatformChoice& operator=(const PlatformChoice&) = delete;
+
+private:
+    bool active;
+    QByteArray saved;
+    bool wasSet;
+    QtMessageHandler previous = nullptr;
+};
+
+// Says why the launcher cannot do its job: on stderr always, and in the log when asked (an
+// application object must exist by then).
+int refuseToRun(const QString& reason, bool writeLog)
 {
     std::fprintf(stderr, "vendane-ridod-launcher: %s; the client was not started\n", reason.toUtf8().constData());
-    if (mayWriteLog) {
-        QCoreApplication core(argc, argv);
+    if (writeLog) {
         initializeRidodPaths();
         initialize_logger();
         LOG_ERROR(kComponent, "cannot run: %s", reason.toUtf8().constData());
@@ -201,12 +229,21 @@ int main(int argc, char** argv)
     // Exit code 1: the launcher cannot do its job here and changed nothing.
     const QString foreignHome = foreignHomeProblem();
     if (!foreignHome.isEmpty())
-        return refuseToRun(argc, argv, foreignHome, false);
-    const QString noDisplay = displayProblem();
-    if (!noDisplay.isEmpty())
-        return refuseToRun(argc, argv, noDisplay, true);
+        return refuseToRun(foreignHome, false);
+    bool usesX11 = false;
+    const QString noDisplay = choosePlatform(usesX11);
+    if (!noDisplay.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        return refuseToRun(noDisplay, true);
+    }
 
+    auto choice = std::make_unique<PlatformChoice>(usesX11);
     QtSingleApplication app(argc, argv, true);
+    choice.reset();
+    if (usesX11 && QGuiApplication::platformName() != QLatin1String("xcb"))
+        return refuseToRun(QStringLiteral("cannot connect to the X11 display '%1'")
+                               .arg(QString::fromLocal8Bit(qgetenv("DISPLAY"))),
+                           true);
     initializeRidodPaths();
     initialize_logger();
 
