@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Package copy: the service's recursive copy (one fsync per file) against `rsync -r --fsync`
-# (the same per-file durability) and `cp -r` followed by `sync`, timed together by hyperfine, on a
-# generated package of 2,000 files and about 180 MB; then the peak memory of each.
+# Package copy: the service's recursive copy (every file and folder on disk when it returns) against
+# `rsync -r --fsync` (files flushed one by one) and `cp -r` followed by `sync`, timed together by
+# hyperfine, on a generated package of 2,000 files and about 180 MB; then the peak memory of each,
+# and of the copy program copying an empty folder (its idle size).
 #
 # Usage: bench/copy.sh [BUILD_DIR]  (default build; configured with -DVR_BUILD_BENCH=ON)
 # BENCH_DIR (default BUILD_DIR/bench-copy) holds the package and the copies: keep it on the
@@ -56,7 +57,8 @@ printf 'time ratio vs rsync -r --fsync: %.2f   vs cp -r + sync: %.2f   (median o
 echo "per-round ratio vs rsync: $(jq -s -c '[.[] | (.results | map({(.command): .median}) | add) | (.FSCopyPath / .["rsync -r --fsync"] * 100 | round / 100)]' "$work"/round-*.json)"
 
 peak() { rm -rf "$target"; sync; /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'; }
-echo "peak RSS (KiB): FSCopyPath $(peak "$program" "$package" "$target")," \
+mkdir -p "$work/empty"
+echo "peak RSS (KiB): FSCopyPath idle $(peak "$program" "$work/empty" "$target"), FSCopyPath $(peak "$program" "$package" "$target")," \
   "rsync $(peak rsync -r --fsync "$package/" "$target")," \
   "cp $(peak cp -r "$package" "$target")"
 rm -rf "$target"

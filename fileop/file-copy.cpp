@@ -194,7 +194,12 @@ int emptyAndRemoveDirectory(const std::string& directory, Step step)
 
 } // namespace
 
-int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode)
+namespace {
+
+enum class Flush { Now, Later };
+
+int copyFile(const std::string& source, const std::string& destination, bool removeSource, bool keepMode,
+             Flush flush)
 {
     // Opening a FIFO for reading waits for a writer, forever: open without waiting, and copy
     // only what the descriptor shows to be a regular file.
@@ -222,6 +227,12 @@ int FSCopy(const std::string& source, const std::string& destination, bool remov
 
     int result = copyBytes(in.get(), out.get());
     in.reset();
+    if (flush == Flush::Later) {
+        // Start the write-back now; the caller waits for it later, together with other files.
+        if (result == 0)
+            ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        return result;
+    }
     // The copy reaches the disk before the source goes, so a crash never leaves neither.
     const int synced = syncDestination(out.get(), destination);
     if (result == 0)
@@ -233,6 +244,18 @@ int FSCopy(const std::string& source, const std::string& destination, bool remov
         result = -1;
     }
     return result;
+}
+
+} // namespace
+
+int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode)
+{
+    return copyFile(source, destination, removeSource, keepMode, Flush::Now);
+}
+
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode)
+{
+    return copyFile(source, destination, false, keepMode, Flush::Later);
 }
 
 int FSCopyLink(const std::string& source, const std::string& destination)

@@ -9,6 +9,10 @@
 // for it, and a FIFO is never waited on. A failed copy leaves the destination as far as it was
 // written.
 int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode);
+// Returns what FSCopy(source, destination, false, keepMode) returns, but does not wait for the
+// disk: the copy's write-back is started, and the caller flushes it later (FSFsync), so that
+// many files reach the disk together instead of one after another.
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode);
 // Returns 0 with a symbolic link at destination that has the text of the link at source (an
 // existing file or link there is replaced), or -1 (logged). Copies a link as cp -a does.
 int FSCopyLink(const std::string& source, const std::string& destination);

@@ -5,6 +5,7 @@
 #include "Logger.h"
 #include "UIPathManager.h"
 #include "file-op.h"
+#include "tree-copy.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
@@ -59,82 +60,6 @@ void ReadVersionFile(const std::string& path, Service::VersionInfo& info)
         if (settings.contains(key))
             *field = settings.value(key, QVariant()).toString().toUtf8().toStdString();
     }
-}
-
-int CopyTree(const std::string& source, const std::string& target, const char* lastName);
-
-// Copies one listed entry of a folder: a folder recursively, anything else as a file.
-int CopyEntry(const std::string& source, const std::string& target, const DIR_ENTRY& entry)
-{
-    const std::string from = source + "/" + entry.name;
-    const std::string to = target + "/" + entry.name;
-    int type = entry.type;
-    if (type == FS_TYPE_NONE) { // a file system that leaves the type out of its listing
-        _FILE_INFO_tag info;
-        if (FSStat(from, info, false) == 0)
-            type = info.type;
-    }
-    // A link is copied as the same link, as cp -a does: a folder link is no file to read.
-    const int result = type == FS_TYPE_DIR    ? CopyTree(from, to, nullptr)
-                       : type == FS_TYPE_LINK ? FSCopyLink(from, to)
-                                              : FSCopy(from, to, false, true);
-    if (result < 0) {
-        LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
-        return -1;
-    }
-    return 0;
-}
-
-// The recursive copy. A file named lastName at the top of the tree is copied after every other
-// entry, and only when all of them were copied.
-int CopyTree(const std::string& source, const std::string& target, const char* lastName)
-{
-    LOG_DEBUG(kComponent, "copy from '%s' to '%s'", source.c_str(), target.c_str());
-    _FILE_INFO_tag info;
-    if (FSStat(source, info, false) < 0) {
-        LOG_ERROR(kComponent, "FSCopyPath: failed to stat source '%s'", source.c_str());
-        return -1;
-    }
-    if (!info.exists) {
-        LOG_ERROR(kComponent, "FSCopyPath: source path '%s' does not exist", source.c_str());
-        return -1;
-    }
-    if (info.type != FS_TYPE_DIR)
-        return FSCopy(source, target, false, false) < 0 ? -1 : 0;
-    if (FSMKDir(target, true) < 0) {
-        LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
-        return -1;
-    }
-    DIR_HANDLE handle;
-    if (FSOpenDir(source, 0, handle) < 0) {
-        // A folder that cannot be read is a failed copy, never an empty folder counted as done:
-        // a copy that lacks it must not replace a working client.
-        LOG_WARNING(kComponent, "FSCopyPath: failed to create handle  for src '%s' failed", source.c_str());
-        return -1;
-    }
-    int result = 0;
-    DIR_ENTRY entry, last;
-    int listed = 0;
-    while ((listed = FSReadDir(handle, entry)) > 0) {
-        if (entry.name == "." || entry.name == "..")
-            continue;
-        if (lastName && entry.name == lastName && entry.type != FS_TYPE_DIR) {
-            last = entry;
-            continue;
-        }
-        if (CopyEntry(source, target, entry) < 0) {
-            result = -1;
-            break;
-        }
-    }
-    if (listed < 0) { // a listing cut short must not pass for a complete copy
-        LOG_ERROR(kComponent, "FSCopyPath: failed to list src '%s'", source.c_str());
-        result = -1;
-    }
-    FSCloseDir(handle);
-    if (result == 0 && !last.name.empty())
-        result = CopyEntry(source, target, last);
-    return result;
 }
 
 // A copy is complete when its version file is there: the package copy writes it last.
@@ -210,7 +135,10 @@ int Service::CopyPackage()
     const std::string source = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/package/misthaven";
     const std::string target = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_app_path");
     LOG_INFO(kComponent, "copy package:'%s' -> '%s' ", source.c_str(), target.c_str());
-    return CopyTree(source, target, kVersionFile);
+    TreeCopy::Options options;
+    options.lastName = kVersionFile;
+    options.reportProgress = true;
+    return TreeCopy(options).Run(source, target);
 }
 
 void Service::LoadSourceVersion()
@@ -298,7 +226,7 @@ void Service::MigrateService()
 
 int Service::FSCopyPath(const std::string& source, const std::string& target)
 {
-    return CopyTree(source, target, nullptr);
+    return TreeCopy(TreeCopy::Options()).Run(source, target);
 }
 
 void Service::RemoveAgedFolders()

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "Logger.h"
 #include "UIPathManager.h"
+#include "UpgradeProgress.h"
 #include "file-op.h"
 
 #include <QDir>
@@ -212,6 +213,8 @@ void LinuxService::StopService()
     for (int probe = 0; probe < kStopProbes; ++probe) {
         if (process.ended())
             return;
+        // Waiting for the client is a step of its own on the progress bar.
+        UpgradeProgress::Report(UpgradeProgress::kStopEnd * (probe + 1) / (kStopProbes + 1));
         sleep(1);
     }
     if (!process.pinned() && !IsClientProcess(pid, folder)) {
@@ -228,6 +231,7 @@ int LinuxService::HandlePackageUpgrade()
         LOG_DEBUG(kComponent, "local appdata exist");
         StopService();
     }
+    UpgradeProgress::Report(UpgradeProgress::kStopEnd);
     return PrepareUserEnv();
 }
 

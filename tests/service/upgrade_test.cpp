@@ -1,5 +1,6 @@
 #include "FailingListing.h"
 #include "LinuxService.h"
+#include "Notify_Adapter.h"
 #include "ServiceTree.h"
 #include "Unprivileged.h"
 
@@ -7,6 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSignalSpy>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -26,6 +29,29 @@ namespace {
 QByteArray backupName(const ServiceTree& tree, int n)
 {
     return QFile::encodeName(tree.appFolder()) + "_tmp" + (n ? QByteArray::number(n) : QByteArray());
+}
+
+// The bar positions reported through the progress relay, checked to only move forward and to stop
+// short of 100, which only the worker shows, once the upgrade is complete.
+std::string text(const QList<int>& values)
+{
+    std::string out;
+    for (int value : values)
+        out += std::to_string(value) + ' ';
+    return out;
+}
+
+QList<int> percentsSeen(const QSignalSpy& spy)
+{
+    QList<int> percents;
+    for (const QList<QVariant>& call : spy) {
+        EXPECT_EQ(100, call.at(0).toInt());
+        const int percent = call.at(1).toInt();
+        EXPECT_TRUE(percents.isEmpty() || percent >= percents.last()) << "went back to " << percent;
+        EXPECT_LT(percent, 100);
+        percents << percent;
+    }
+    return percents;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,6 +162,29 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A user on a slow disk sees the bar move through the copy, in many steps, and reach the end of
+// the copy only once everything is on disk.
+TEST(UpgradeProgress, RisesInStepsThroughTheCopy)
+{
+    ServiceTree tree;
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(tree.writeFile(tree.package() + QString("/data/d%1/f%2.bin").arg(i % 7).arg(i),
+                                   QByteArray(1000 + 37 * i, 'x')));
+    }
+    ASSERT_TRUE(tree.installOldCopy(1200));
+    LinuxService service;
+    QSignalSpy progress(Notify_Adapter::GetInstance(), &Notify_Adapter::sigUpdateProgress);
+    ASSERT_EQ(0, service.HandlePackageUpgrade());
+
+    const QList<int> percents = percentsSeen(progress);
+    const QSet<int> during(percents.begin(), percents.end());
+    EXPECT_GE(during.size(), 20) << text(percents);
+    EXPECT_EQ(99, percents.value(percents.size() - 1)) << text(percents);
+    EXPECT_EQ(1, percents.count(99)) << "the end of the copy shown before it was on disk";
+}
 
 // A package folder that cannot be listed (a packaging mistake) fails the copy: the old copy comes
 // back instead of an installation that lacks the folder. Run as uid 65534, since root lists any
@@ -334,9 +383,16 @@ TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
     ASSERT_TRUE(waitForPidFile(tree.pidFile(), process->pid)) << "the client wrote no pid file";
 
     LinuxService service;
+    QSignalSpy progress(Notify_Adapter::GetInstance(), &Notify_Adapter::sigUpdateProgress);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(0, service.HandlePackageUpgrade());
     EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+    // Waiting for a client that takes its time moves the bar too, before the copy does.
+    const QList<int> percents = percentsSeen(progress);
+    EXPECT_TRUE(percents.contains(10)) << text(percents);
+    if (c.client == Client::EndsSlowly || c.client == Client::IgnoresTerm) {
+        EXPECT_LT(percents.value(0), 10) << text(percents);
+    }
     if (c.client == Client::ExitsUnreaped) {
         // Ended is ended, reaped or not: no waiting out the five probes before SIGKILL.
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));

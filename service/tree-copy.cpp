@@ -1,0 +1,214 @@
+#define LOG_MODULE "cloud-service"
+
+#include "tree-copy.h"
+
+#include "Logger.h"
+#include "Notify_Adapter.h"
+#include "UpgradeProgress.h"
+#include "file-op.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+const char* const kComponent = "service_debug";
+
+// Progress counts bytes, and each entry as if it held this many more, so that a package of many
+// small files still moves the bar. Writing and flushing each count half.
+constexpr int64_t kEntryUnits = 4096;
+
+// Threads that flush the written files at once.
+constexpr int kFlushThreads = 8;
+
+} // namespace
+
+void UpgradeProgress::Report(int percent)
+{
+    Notify_Adapter::GetInstance()->UpdateProgress(100, percent);
+}
+
+// The files are written first, each with its write-back started, and flushed only when all are
+// written: the disk then works on many at once instead of waiting for one flush after another.
+// The promise stays that of a copy flushed file by file: when Run returns 0, all is on disk, and
+// the last file, written only after every other one is flushed, marks a complete copy.
+int TreeCopy::Run(const std::string& source, const std::string& target)
+{
+    if (options.reportProgress) {
+        countTree(source);
+        totalUnits *= 2;
+    }
+    int result = copyTree(source, target, true);
+    if (result == 0)
+        result = flushWritten();
+    if (result == 0 && options.lastName) {
+        const std::string from = source + "/" + options.lastName;
+        _FILE_INFO_tag info;
+        if (FSStat(from, info, false) == 0 && info.exists && info.type != FS_TYPE_DIR) {
+            // FSCopy flushes the file itself; the folder's flush then makes its entry durable.
+            result = copyEntry(source, target, options.lastName, FS_TYPE_FILE, info.size) == 0 &&
+                             FSFsync(target) >= 0
+                         ? 0
+                         : -1;
+        }
+    }
+    if (result == 0 && options.reportProgress)
+        UpgradeProgress::Report(UpgradeProgress::kCopyEnd);
+    return result;
+}
+
+int TreeCopy::copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
+                        int64_t size)
+{
+    const std::string from = source + "/" + name;
+    const std::string to = target + "/" + name;
+    if (type == FS_TYPE_NONE) { // a file system that leaves the type out of its listing
+        _FILE_INFO_tag info;
+        if (FSStat(from, info, false) == 0) {
+            type = info.type;
+            size = info.size;
+        }
+    }
+    const bool last = options.lastName && name == options.lastName && type != FS_TYPE_DIR;
+    int result = 0;
+    if (type == FS_TYPE_DIR) {
+        result = copyTree(from, to, false);
+    } else if (type == FS_TYPE_LINK) { // the same link, as cp -a copies it: a folder link is no file
+        result = FSCopyLink(from, to);
+    } else if (last) {
+        result = FSCopy(from, to, false, true);
+    } else {
+        result = FSCopyFlushLater(from, to, true);
+        if (result >= 0 && type == FS_TYPE_FILE) {
+            written.push_back(to);
+            writtenUnits.push_back(size + kEntryUnits);
+        }
+    }
+    if (result < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
+        return -1;
+    }
+    advance(type == FS_TYPE_DIR ? 0 : (last ? 2 : 1) * (size + kEntryUnits));
+    return 0;
+}
+
+int TreeCopy::copyTree(const std::string& source, const std::string& target, bool top)
+{
+    LOG_DEBUG(kComponent, "copy from '%s' to '%s'", source.c_str(), target.c_str());
+    _FILE_INFO_tag info;
+    if (FSStat(source, info, false) < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to stat source '%s'", source.c_str());
+        return -1;
+    }
+    if (!info.exists) {
+        LOG_ERROR(kComponent, "FSCopyPath: source path '%s' does not exist", source.c_str());
+        return -1;
+    }
+    if (info.type != FS_TYPE_DIR)
+        return FSCopy(source, target, false, false) < 0 ? -1 : 0;
+    if (FSMKDir(target, true) < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
+        return -1;
+    }
+    DIR_HANDLE handle;
+    if (FSOpenDir(source, FS_DIR_WITH_STAT, handle) < 0) {
+        // A folder that cannot be read is a failed copy, never an empty folder counted as done:
+        // a copy that lacks it must not replace a working client.
+        LOG_WARNING(kComponent, "FSCopyPath: failed to create handle  for src '%s' failed", source.c_str());
+        return -1;
+    }
+    int result = 0;
+    DIR_ENTRY entry;
+    int listed = 0;
+    while ((listed = FSReadDir(handle, entry)) > 0) {
+        if (entry.name == "." || entry.name == "..")
+            continue;
+        if (top && options.lastName && entry.name == options.lastName && entry.type != FS_TYPE_DIR)
+            continue; // copied by Run, after everything else is on disk
+        if (copyEntry(source, target, entry.name, entry.type, entry.size) < 0) {
+            result = -1;
+            break;
+        }
+    }
+    if (listed < 0) { // a listing cut short must not pass for a complete copy
+        LOG_ERROR(kComponent, "FSCopyPath: failed to list src '%s'", source.c_str());
+        result = -1;
+    }
+    FSCloseDir(handle);
+    // The folder is flushed after its entries, with the files.
+    written.push_back(target);
+    writtenUnits.push_back(0);
+    return result;
+}
+
+// Flushes on a few threads at once: the file system then commits many flushes together instead
+// of one after another. The calling thread takes part and moves the progress bar.
+int TreeCopy::flushWritten()
+{
+    std::atomic<size_t> next{0};
+    std::atomic<int64_t> flushedUnits{0};
+    std::atomic<bool> failed{false};
+    auto flushSome = [&](bool reporting) {
+        int64_t reported = 0;
+        for (size_t i = next++; i < written.size() && !failed; i = next++) {
+            if (FSFsync(written[i]) != 0) {
+                LOG_ERROR(kComponent, "FSCopyPath: failed to flush '%s'", written[i].c_str());
+                failed = true;
+            }
+            flushedUnits += writtenUnits[i];
+            if (reporting) {
+                const int64_t now = flushedUnits;
+                advance(now - reported);
+                reported = now;
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int t = 1; t < kFlushThreads; ++t)
+            helpers.emplace_back(flushSome, false);
+    } catch (const std::system_error&) {
+        // Out of threads: those started and this one flush it all, only more slowly.
+    }
+    flushSome(true);
+    for (std::thread& helper : helpers)
+        helper.join();
+    written.clear();
+    writtenUnits.clear();
+    return failed ? -1 : 0;
+}
+
+// What the copy will write, counted before it starts: sizes from the listing, no file opened.
+void TreeCopy::countTree(const std::string& folder)
+{
+    DIR_HANDLE handle;
+    if (FSOpenDir(folder, FS_DIR_WITH_STAT, handle) < 0)
+        return; // the copy itself reports it
+    DIR_ENTRY entry;
+    while (FSReadDir(handle, entry) > 0) {
+        if (entry.name == "." || entry.name == "..")
+            continue;
+        if (entry.type == FS_TYPE_DIR)
+            countTree(folder + "/" + entry.name);
+        else
+            totalUnits += entry.size + kEntryUnits;
+    }
+    FSCloseDir(handle);
+}
+
+void TreeCopy::advance(int64_t units)
+{
+    if (!options.reportProgress || totalUnits <= 0)
+        return;
+    doneUnits += units;
+    const int64_t span = UpgradeProgress::kCopyEnd - UpgradeProgress::kStopEnd;
+    // Short of the end until Run has flushed the last file.
+    const int percent = static_cast<int>(
+        std::min<int64_t>(UpgradeProgress::kStopEnd + span * doneUnits / totalUnits, UpgradeProgress::kCopyEnd - 1));
+    if (percent != shownPercent) { // one queued signal per step of the bar, not per file
+        shownPercent = percent;
+        UpgradeProgress::Report(percent);
+    }
+}

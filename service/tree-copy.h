@@ -1,0 +1,39 @@
+// The recursive copy that installs the package folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TreeCopy {
+public:
+    struct Options {
+        // A file of this name at the top of the tree is copied, and flushed, after all the rest:
+        // the mark of a complete copy.
+        const char* lastName = nullptr;
+        // Move the progress bar from the end of the stop step to the end of the copy.
+        bool reportProgress = false;
+    };
+
+    explicit TreeCopy(const Options& options) : options(options) {}
+
+    // Returns 0 when source (a folder, or a single file) was copied to target and every file and
+    // folder written is on disk, else -1 (logged).
+    int Run(const std::string& source, const std::string& target);
+
+private:
+    int copyTree(const std::string& source, const std::string& target, bool top);
+    int copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
+                  int64_t size);
+    int flushWritten();
+    void countTree(const std::string& folder);
+    void advance(int64_t units);
+
+    Options options;
+    // Files and folders written, flushed together once the writing is done.
+    std::vector<std::string> written;
+    std::vector<int64_t> writtenUnits;
+    int64_t totalUnits = 0;
+    int64_t doneUnits = 0;
+    int shownPercent = -1;
+};
