@@ -84,7 +84,7 @@ int Logger::Initialize(const InitConfig& cfg)
 
     if (log_path.empty())
         return -1;
-    FILE* file = std::fopen(log_path.c_str(), "a");
+    FILE* file = std::fopen(log_path.c_str(), "ae");
     if (!file)
         return -1;
     log_fp = file;
@@ -218,7 +218,7 @@ void Logger::ReloadLogFile()
         return;
     if (log_fp)
         std::fclose(log_fp);
-    log_fp = std::fopen(log_path.c_str(), "a");
+    log_fp = std::fopen(log_path.c_str(), "ae");
     if (!log_fp)
         return;
     *log_size = GetFileSize(log_path);
@@ -252,12 +252,12 @@ int Logger::Rotate()
         // A log that cannot be rotated (deleted meanwhile, or a read-only folder) can still be
         // appended to: no later line may be lost.
         const int error = errno;
-        log_fp = std::fopen(log_path.c_str(), "a");
+        log_fp = std::fopen(log_path.c_str(), "ae");
         PrintToFilePointer("log rotation failed: %s (%d), writing on to '%s'\n", std::strerror(error),
                            error, log_path.c_str());
         return -1;
     }
-    log_fp = std::fopen(log_path.c_str(), "a");
+    log_fp = std::fopen(log_path.c_str(), "ae");
     if (!log_fp)
         return -1;
     ++*log_rotated_count_shared;

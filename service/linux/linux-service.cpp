@@ -290,8 +290,15 @@ int LinuxService::LaunchPerUserBin()
     // and its argument are passed apart, so a folder name with a blank still runs.
     char start[] = "start";
     char* const argv[] = {const_cast<char*>(script.c_str()), start, nullptr};
+    // The client it starts outlives us: it must not inherit our descriptors. Qt's D-Bus thread may
+    // be between pipe() and its close-on-exec flag, and a pipe held open by the client would keep
+    // that thread, and with it this launcher, waiting for ever.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, script.c_str(), nullptr, nullptr, argv, environ);
+    const int error = posix_spawn(&pid, script.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         LOG_NOTE(kComponent, "cannot run '%s': %s (%d)", script.c_str(), strerror(error), error);
         return 0;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -563,5 +564,29 @@ TEST_P(PostUpgrade, RunsTheStartScriptAndWaits)
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PostUpgrade, ::testing::ValuesIn(kLaunchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The client outlives the launcher: a descriptor it inherited (a pipe of Qt's D-Bus thread, the
+// log) would stay open with it and could keep the launcher waiting for an end of file.
+TEST(StartedClient, InheritsNoDescriptorOfTheLauncher)
+{
+    ServiceTree tree{"home"};
+    ASSERT_TRUE(tree.isValid());
+    const QString script = tree.appFolder() + "/package/start-stop";
+    ASSERT_TRUE(tree.writeFile(script, "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done"
+                                       " > \"$(dirname \"$0\")/descriptors\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
+    const QByteArray heldOpen = QFile::encodeName(tree.appFolder() + "/held-open");
+    const int inheritable = ::open(heldOpen.constData(), O_WRONLY | O_CREAT, 0600); // no O_CLOEXEC
+    ASSERT_GE(inheritable, 0);
+
+    LinuxService service;
+    EXPECT_EQ(0, service.PostUpgrade());
+    ::close(inheritable);
+
+    QFile descriptors(tree.appFolder() + "/package/descriptors");
+    ASSERT_TRUE(descriptors.open(QIODevice::ReadOnly));
+    const QByteArray held = descriptors.readAll();
+    EXPECT_FALSE(held.contains("held-open")) << held.constData();
+}
 
 } // namespace
