@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -61,7 +62,8 @@ int Config::read(const std::string& path)
 {
     if (path.empty())
         return -1;
-    FILE* file = std::fopen(path.c_str(), "r");
+    const std::unique_ptr<FILE, decltype(&std::fclose)> opened(std::fopen(path.c_str(), "re"), &std::fclose);
+    FILE* file = opened.get();
     if (!file)
         return -1;
 
@@ -81,6 +83,5 @@ int Config::read(const std::string& path)
     }
     if (std::ferror(file))
         result = -1; // a folder or a failing disk reads as unreadable
-    std::fclose(file);
     return result;
 }

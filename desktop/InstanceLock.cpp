@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -21,32 +22,24 @@ QString systemError(const char* what, const QString& path, int error)
 
 } // namespace
 
-InstanceLock::~InstanceLock()
-{
-    if (fd >= 0)
-        ::close(fd); // closing the last descriptor releases the flock
-}
-
 InstanceLock::Result InstanceLock::tryLock(const QString& path, QString& problem)
 {
     const QByteArray name = QFile::encodeName(path);
     // No link is followed: a link planted in the lock's place must not make us open another file.
-    const int opened = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (opened < 0) {
+    FileDescriptor opened(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+    if (!opened) {
         problem = systemError("cannot open the lock file", path, errno);
         return Result::Failed;
     }
     struct stat status;
-    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
         problem = QStringLiteral("the lock file '%1' is not a file of this user (owner uid %2), not trusted")
                       .arg(path)
                       .arg(static_cast<qulonglong>(status.st_uid));
-        ::close(opened);
         return Result::Failed;
     }
-    if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        ::close(opened);
         if (error == EWOULDBLOCK)
             return Result::HeldByOther;
         problem = systemError("cannot lock", path, error);
@@ -54,9 +47,9 @@ InstanceLock::Result InstanceLock::tryLock(const QString& path, QString& problem
     }
     // The holder's process id, for a person looking at the file; the lock does not depend on it.
     const QByteArray pid = QByteArray::number(static_cast<qlonglong>(::getpid())) + "\n";
-    if (::ftruncate(opened, 0) != 0 || ::write(opened, pid.constData(), static_cast<size_t>(pid.size())) < 0) {
+    if (::ftruncate(opened.get(), 0) != 0 || ::write(opened.get(), pid.constData(), static_cast<size_t>(pid.size())) < 0) {
         // Harmless: the flock is what counts.
     }
-    fd = opened;
+    fd = std::move(opened);
     return Result::Taken;
 }

@@ -3,22 +3,19 @@
 // garbled or naming a process id that was since reused) never blocks the next launcher.
 #pragma once
 
+#include "file-descriptor.h"
+
 #include <QString>
 
 class InstanceLock {
 public:
     enum class Result { Taken, HeldByOther, Failed };
 
-    InstanceLock() = default;
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-
     // Takes the lock on the file at path without waiting, creating the file if needed. On
     // Failed, problem says why; a file that is not a regular file of this user is never trusted.
     Result tryLock(const QString& path, QString& problem);
-    bool isLocked() const { return fd >= 0; }
+    bool isLocked() const { return static_cast<bool>(fd); }
 
 private:
-    int fd = -1;
+    FileDescriptor fd; // closing the last descriptor releases the flock
 };

@@ -6,6 +6,7 @@
 #include "Notify_Adapter.h"
 #include "StrTable.h"
 #include "file-descriptor.h"
+#include "file-misc.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -142,11 +143,9 @@ std::pair<std::string, std::string> splitExisting(const std::string& path)
     std::string head = path;
     std::string tail; // empty, or "/" and the names below head
     while (!head.empty()) {
-        if (char* real = realpath(head.c_str(), nullptr)) {
-            const std::string resolved = real;
-            std::free(real);
+        std::string resolved = head;
+        if (FSGetRealPath(resolved) == 0)
             return {resolved, tail};
-        }
         // A relative path starts in the working folder.
         const size_t slash = head.find_last_of('/');
         const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : head.substr(0, slash);
@@ -217,9 +216,9 @@ Reader newReader()
 // a file truncated while it is mapped would end the process with SIGBUS.
 class ArchiveInput {
 public:
-    ArchiveInput(const std::string& file, bool inflate) : file(file)
+    ArchiveInput(const std::string& path, bool inflate) : file(path)
     {
-        const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
             return;
@@ -563,7 +562,6 @@ int Extractor::List()
         std::fflush(stdout);
         archive_read_data_skip(reader.get());
     }
-    archive_read_close(reader.get());
     return 0;
 }
 

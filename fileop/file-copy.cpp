@@ -13,13 +13,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const char* const kComponent = "file_op_debug";
-constexpr int kCopyBufferSize = 8192;
+constexpr size_t kCopyBufferSize = 8192;
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kNewDirectoryMode = S_IRWXU | S_IRWXG | S_IRWXO;
 
@@ -80,34 +80,24 @@ FileDescriptor openDestination(const std::string& destination, mode_t mode, cons
 // Streams every byte of in to out. Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
 int copyBytes(int in, int out)
 {
-    char* buffer = static_cast<char*>(std::malloc(kCopyBufferSize));
-    if (!buffer) {
-        const int error = errno;
-        LOG_ERROR(kComponent, "FSCopy: malloc(%d): %s (%d)", kCopyBufferSize, std::strerror(error), error);
-        return -1;
-    }
-    int result = 0;
+    std::vector<char> buffer(kCopyBufferSize);
     for (;;) {
-        const ssize_t got = ::read(in, buffer, kCopyBufferSize);
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             const int error = errno;
             LOG_ERROR(kComponent, "CopyFile: read: %s (%d)", std::strerror(error), error);
-            result = -1;
-            break;
+            return -1;
         }
         if (got == 0)
-            break;
-        if (!writeAll(out, buffer, static_cast<size_t>(got))) {
+            return 0;
+        if (!writeAll(out, buffer.data(), static_cast<size_t>(got))) {
             const int error = errno;
             LOG_ERROR(kComponent, "CopyFile: write: %s (%d)", std::strerror(error), error);
-            result = isDiskFull(error) ? -2 : -1;
-            break;
+            return isDiskFull(error) ? -2 : -1;
         }
     }
-    std::free(buffer);
-    return result;
 }
 
 // Flushes a finished copy to disk. Returns 0, or -2/-1 as a write would (logged). Files that

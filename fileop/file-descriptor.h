@@ -5,7 +5,7 @@
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd = -1) : fd(fd) {}
+    explicit FileDescriptor(int opened = -1) : fd(opened) {}
     ~FileDescriptor()
     {
         if (fd >= 0)

@@ -3,6 +3,7 @@
 #include "file-misc.h"
 
 #include "Logger.h"
+#include "file-descriptor.h"
 #include "tmp-name.h"
 
 #include <fcntl.h>
@@ -61,15 +62,14 @@ int FSMktemp(const std::string& directory, std::string& out)
         return -1;
     }
     std::string name = pattern;
-    const int fd = ::mkstemp(&name[0]);
-    if (fd < 0) {
+    const FileDescriptor fd(::mkstemp(&name[0]));
+    if (!fd) {
         const int err = errno;
         LOG_ERROR(kComponent, "mkstemp(%s): %s", pattern.c_str(), strerror(err));
         return -1;
     }
     // Through the descriptor, so the mode lands on the file just made; a failure is harmless.
-    (void)::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
-    ::close(fd);
+    (void)::fchmod(fd.get(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     out = name;
     return 0;
 }
@@ -96,21 +96,19 @@ bool FSTimeEqual(int64_t a, int64_t b)
 int FSFsync(const std::string& path)
 {
     // Non-blocking, so that a FIFO without a writer fails at fsync instead of hanging here.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
         const int err = errno;
         if (err == ENOENT)
             return 1;
         LOG_ERROR(kComponent, "FSFsync: open(%s): %s (%d)", path.c_str(), strerror(err), err);
         return -1;
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(fd.get()) != 0) {
         const int err = errno;
         LOG_ERROR(kComponent, "FSFsync: fsync(%s): %s (%d)", path.c_str(), strerror(err), err);
-        ::close(fd);
         return -1;
     }
-    ::close(fd);
     return 0;
 }
 

@@ -53,12 +53,12 @@ void ProcessingProgressDialog::closeEvent(QCloseEvent* event)
 }
 
 Worker::Worker()
-    : Worker(new LinuxService)
+    : Worker(std::make_unique<LinuxService>())
 {
 }
 
-Worker::Worker(Service* service)
-    : service(service)
+Worker::Worker(std::unique_ptr<Service> runs)
+    : service(std::move(runs))
     , thread(std::make_unique<HandlerThread>())
 {
     moveToThread(thread.get());
@@ -116,8 +116,8 @@ Launcher::Launcher()
     init();
 }
 
-Launcher::Launcher(Service* service)
-    : worker(std::make_unique<Worker>(service))
+Launcher::Launcher(std::unique_ptr<Service> service)
+    : worker(std::make_unique<Worker>(std::move(service)))
 {
     init();
 }

@@ -36,7 +36,7 @@ class Worker : public QObject {
     Q_OBJECT
 public:
     Worker();                         // runs a LinuxService
-    explicit Worker(Service* service); // takes ownership of the given service
+    explicit Worker(std::unique_ptr<Service> runs);
     ~Worker() override;
 
     void StartThread();
@@ -61,7 +61,7 @@ class Launcher : public QObject {
     Q_OBJECT
 public:
     Launcher();                         // the worker runs a LinuxService
-    explicit Launcher(Service* service); // the worker runs the given service and owns it
+    explicit Launcher(std::unique_ptr<Service> service); // the worker runs the given service
     ~Launcher() override;
 
     void Run();   // starts the worker thread

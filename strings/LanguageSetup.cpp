@@ -7,16 +7,16 @@
 #include <QFont>
 #include <QTranslator>
 
+#include <memory>
+
 QTranslator* SetUpLanguage(const QString& languageCode)
 {
     // Only the program's own bundle is searched, never the file system.
-    auto* translator = new QTranslator;
-    translator->load(QStringLiteral(":/") + languageCode + QStringLiteral(".qm"), QString(),
-                     QString(), QString());
-    if (translator->isEmpty()) {
-        delete translator;
-        translator = nullptr;
-    } else {
+    auto loaded = std::make_unique<QTranslator>();
+    loaded->load(QStringLiteral(":/") + languageCode + QStringLiteral(".qm"), QString(), QString(), QString());
+    QTranslator* translator = nullptr;
+    if (!loaded->isEmpty()) {
+        translator = loaded.release(); // installed for the rest of the run
         QCoreApplication::installTranslator(translator);
     }
 

@@ -6,6 +6,7 @@
 #include "Logger.h"
 #include "UIPathManager.h"
 #include "UpgradeProgress.h"
+#include "file-descriptor.h"
 #include "file-op.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -53,16 +55,6 @@ std::string ReadLink(const std::string& path)
     return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
 }
 
-std::string RealPath(const std::string& path)
-{
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return std::string();
-    std::string result(resolved);
-    ::free(resolved);
-    return result;
-}
-
 bool IsInside(const std::string& folder, const std::string& path)
 {
     return !path.empty() && path != folder && FSIsParentFolder(folder, path);
@@ -84,7 +76,9 @@ bool IsClientProcess(pid_t pid, const std::string& folder)
         return true;
 
     std::ifstream file(proc + "/cmdline", std::ios::binary);
-    const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ostringstream content;
+    content << file.rdbuf();
+    const std::string cmdline = content.str();
     size_t start = 0;
     for (int word = 0; word < 2 && start < cmdline.size(); ++word) {
         const size_t end = std::min(cmdline.find('\0', start), cmdline.size());
@@ -94,7 +88,9 @@ bool IsClientProcess(pid_t pid, const std::string& folder)
             continue;
         if (arg[0] != '/')
             arg = ReadLink(proc + "/cwd") + "/" + arg;
-        const std::string script = RealPath(arg);
+        std::string script = arg;
+        if (FSGetRealPath(script) != 0)
+            continue;
         struct stat status;
         if (IsInside(folder, script) && ::stat(script.c_str(), &status) == 0 &&
             S_ISREG(status.st_mode) && (status.st_mode & 0111))
@@ -107,33 +103,26 @@ bool IsClientProcess(pid_t pid, const std::string& folder)
 // process that took over its id after it ended.
 class ClientProcess {
 public:
-    explicit ClientProcess(pid_t pid) : pid(pid)
+    explicit ClientProcess(pid_t id) : pid(id)
     {
         errno = 0;
 #ifdef SYS_pidfd_open
-        pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        pidfd = FileDescriptor(static_cast<int>(::syscall(SYS_pidfd_open, id, 0)));
 #endif
-        if (pidfd < 0 && errno == ESRCH)
+        if (!pidfd && errno == ESRCH)
             gone = true;
     }
-    ~ClientProcess()
-    {
-        if (pidfd >= 0)
-            ::close(pidfd);
-    }
-    ClientProcess(const ClientProcess&) = delete;
-    ClientProcess& operator=(const ClientProcess&) = delete;
 
     // True when the process had ended before it could be pinned.
     bool endedEarly() const { return gone; }
-    bool pinned() const { return pidfd >= 0; }
+    bool pinned() const { return static_cast<bool>(pidfd); }
 
     // Whether the process has ended. An ended process that its parent has not reaped yet still
     // accepts signals, so the test is the pidfd turning readable, or the zombie state.
     bool ended() const
     {
-        if (pidfd >= 0) {
-            struct pollfd exited = {pidfd, POLLIN, 0};
+        if (pidfd) {
+            struct pollfd exited = {pidfd.get(), POLLIN, 0};
             return ::poll(&exited, 1, 0) == 1;
         }
         if (::kill(pid, 0) != 0 && errno == ESRCH)
@@ -149,15 +138,15 @@ public:
     int signal(int number) const
     {
 #ifdef SYS_pidfd_send_signal
-        if (pidfd >= 0)
-            return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, number, nullptr, 0));
+        if (pidfd)
+            return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd.get(), number, nullptr, 0));
 #endif
         return ::kill(pid, number);
     }
 
 private:
     pid_t pid;
-    int pidfd = -1;
+    FileDescriptor pidfd;
     bool gone = false;
 };
 
@@ -196,9 +185,8 @@ void LinuxService::StopService()
     ClientProcess process(pid);
     if (process.endedEarly())
         return;
-    std::string folder = RealPath(UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path"));
-    if (folder.empty())
-        folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
+    std::string folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
+    FSGetRealPath(folder); // unchanged when it cannot be resolved
     if (!IsClientProcess(pid, folder)) {
         LOG_NOTE(kComponent, "process %d named in '%s' is not the client, nothing to terminate",
                  static_cast<int>(pid), pidFile.c_str());

@@ -32,22 +32,22 @@ class ServiceDouble : public Service {
 public:
     using Calls = std::vector<std::string>;
 
-    ServiceDouble(std::shared_ptr<Calls> calls, bool needUpgrade, int upgradeResult, int startMs = 0,
-                  int upgradeMs = 0)
-        : calls(std::move(calls)), needUpgrade(needUpgrade), upgradeResult(upgradeResult), startMs(startMs),
-          upgradeMs(upgradeMs) {}
+    ServiceDouble(std::shared_ptr<Calls> record, bool decides, int upgradeGives, int startTakesMs = 0,
+                  int upgradeTakesMs = 0)
+        : calls(std::move(record)), needUpgrade(decides), upgradeResult(upgradeGives), startMs(startTakesMs),
+          upgradeMs(upgradeTakesMs) {}
 
     void StopService() override { calls->push_back("stop"); }
     int HandlePackageUpgrade() override
     {
         calls->push_back("upgrade");
-        QThread::msleep(upgradeMs); // an upgrade that takes its time
+        QThread::msleep(static_cast<unsigned long>(upgradeMs)); // an upgrade that takes its time
         return upgradeResult;
     }
     int PostUpgrade() override
     {
         calls->push_back("post");
-        QThread::msleep(startMs); // a client that takes its time to start
+        QThread::msleep(static_cast<unsigned long>(startMs)); // a client that takes its time to start
         return 0;
     }
     void PreUpgrade() override { calls->push_back("pre"); }
@@ -112,7 +112,7 @@ TEST_F(LauncherFlow, DialogIsBuiltAsTheClientShowsIt)
     icon.fill(Qt::darkCyan);
     ASSERT_TRUE(icon.save(dir.path() + "/root/images/ico_72_mist_haven.png"));
 
-    Launcher launcher(new ServiceDouble(calls, true, 0));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, true, 0));
     EXPECT_EQ(nullptr, launcher.progressDialog()) << "built before an upgrade showed it";
     launcher.ShowMsgBox();
     ProcessingProgressDialog* dialog = launcher.progressDialog();
@@ -147,7 +147,7 @@ TEST_F(LauncherFlow, DialogWidthFollowsTheScaleFactor)
 
 TEST_F(LauncherFlow, ProgressIsAPercentageOfTheSteps)
 {
-    Launcher launcher(new ServiceDouble(calls, false, 0));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, false, 0));
     struct Case {
         int total, steps, value;
     };
@@ -163,7 +163,7 @@ TEST_F(LauncherFlow, ProgressIsAPercentageOfTheSteps)
 
 TEST_F(LauncherFlow, CloseRequestsAreIgnoredWhileTheServiceRuns)
 {
-    Launcher launcher(new ServiceDouble(calls, false, 0));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, false, 0));
     launcher.ShowMsgBox();
     ProcessingProgressDialog* dialog = launcher.progressDialog();
     ASSERT_TRUE(dialog->isVisible());
@@ -193,7 +193,7 @@ TEST_P(WorkerRun, EmitsWhatTheUpgradeCalledFor)
     const WorkerCase& c = GetParam();
     ASSERT_EQ(0, Logger::Initialize(Logger::TYPE_FILE, (dir.path() + "/launcher.log").toStdString(),
                                     "", 50, Logger::SCOPE_THREAD));
-    Worker worker(new ServiceDouble(calls, c.needUpgrade, c.upgradeResult));
+    Worker worker(std::make_unique<ServiceDouble>(calls, c.needUpgrade, c.upgradeResult));
     QSignalSpy shown(&worker, &Worker::sigShowMsg);
     QSignalSpy progress(&worker, &Worker::sigUpdateProgress);
     QSignalSpy label(&worker, &Worker::sigSetLabelText);
@@ -225,13 +225,13 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WorkerRun, ::testing::Values(
                "Vendane Ridod Client is ready.", false},
     WorkerCase{"failure", true, -1, {"pre", "decide", "upgrade", "post"}, 1, 0,
                "Vendane Ridod Client could not be upgraded. Please try again later.", true}),
-    [](const ::testing::TestParamInfo<WorkerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WorkerCase>& tested) { return std::string(tested.param.name); });
 
 // The whole flow as main runs it, until LaunchDone quits the event loop.
 TEST_F(LauncherFlow, SlowClientStartWithoutUpgradeNeverShowsTheDialog)
 {
     // Longer than a progress dialog's default minimum duration of four seconds.
-    Launcher launcher(new ServiceDouble(calls, false, 0, 4600));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, false, 0, 4600));
     bool everBuilt = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { everBuilt |= launcher.progressDialog() != nullptr; });
@@ -245,8 +245,9 @@ TEST_F(LauncherFlow, SlowClientStartWithoutUpgradeNeverShowsTheDialog)
 // The dialog is built when the upgrade begins; it must still be on screen at once.
 TEST_F(LauncherFlow, DialogAppearsRightAfterTheDecisionToUpgrade)
 {
-    auto* service = new ServiceDouble(calls, true, 0, 0, 800);
-    Launcher launcher(service);
+    auto owned = std::make_unique<ServiceDouble>(calls, true, 0, 0, 800);
+    const ServiceDouble* service = owned.get(); // lives as long as the launcher
+    Launcher launcher(std::move(owned));
     std::chrono::steady_clock::time_point shownAt;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -262,7 +263,7 @@ TEST_F(LauncherFlow, DialogAppearsRightAfterTheDecisionToUpgrade)
 
 TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
 {
-    Launcher launcher(new ServiceDouble(calls, true, 0));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, true, 0));
     runFlow(launcher);
     EXPECT_EQ((ServiceDouble::Calls{"pre", "decide", "upgrade", "post"}), *calls);
     EXPECT_EQ(100, launcher.progressDialog()->value());
@@ -273,7 +274,7 @@ TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
 // The dialog tells the user, instead of just vanishing, and the restored client still starts.
 TEST_F(LauncherFlow, FailedUpgradeShowsTheFailureAndStillStartsTheClient)
 {
-    Launcher launcher(new ServiceDouble(calls, true, 3));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, true, 3));
     const QString failure = "Vendane Ridod Client could not be upgraded. Please try again later.";
     bool failureShown = false;
     QTimer watch;
@@ -291,7 +292,7 @@ TEST_F(LauncherFlow, FailedUpgradeShowsTheFailureAndStillStartsTheClient)
 
 TEST_F(LauncherFlow, RelayFromAnotherThreadMovesTheBar)
 {
-    Launcher launcher(new ServiceDouble(calls, false, 0));
+    Launcher launcher(std::make_unique<ServiceDouble>(calls, false, 0));
     EXPECT_EQ(Notify_Adapter::GetInstance(), Notify_Adapter::GetInstance());
     Notify_Adapter* fromWorker = nullptr;
     std::thread worker([&fromWorker] {
