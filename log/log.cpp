@@ -159,10 +159,12 @@ void Logger::LogMsg3(Level level, const std::string& component, std::stringstrea
                      ConfigFlag flags)
 {
     const int savedErrno = errno;
-    const char* format = (flags & FLAG_NEWLINE) ? "%s\n" : "%s";
     if ((flags & FLAG_ERRNO) && savedErrno != 0)
         text << ", err=" << savedErrno << ":" << std::strerror(savedErrno);
-    LogMsg(level, component, format, text.str().c_str());
+    if (flags & FLAG_NEWLINE)
+        LogMsg(level, component, "%s\n", text.str().c_str());
+    else
+        LogMsg(level, component, "%s", text.str().c_str());
 }
 
 int Logger::PrintToFilePointer(const char* format, ...)

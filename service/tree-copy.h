@@ -15,7 +15,7 @@ public:
         bool reportProgress = false;
     };
 
-    explicit TreeCopy(const Options& options) : options(options) {}
+    explicit TreeCopy(const Options& chosen) : options(chosen) {}
 
     // Returns 0 when source (a folder, or a single file) was copied to target and every file and
     // folder written is on disk, else -1 (logged).

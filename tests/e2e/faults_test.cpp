@@ -135,7 +135,7 @@ TEST_P(LockFaults, NeverBlockTheLauncher)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockFaults, ::testing::ValuesIn(kLockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Refusals: the launcher cannot do its job here, says why, changes nothing and exits with 1.
@@ -217,7 +217,7 @@ TEST_P(DisplayFaults, AreToldApartFromWorkingOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayFaults, ::testing::ValuesIn(kDisplayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The demo client and its start script, as the package ships them.

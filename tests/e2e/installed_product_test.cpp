@@ -306,7 +306,7 @@ TEST_P(ResourceRoot, LauncherUpgradesAHomeAndStartsTheClient)
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, ResourceRoot, ::testing::ValuesIn(kRootSources),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // What the Debian package adds: its control data, the desktop entries and lintian's verdict.

@@ -315,6 +315,6 @@ TEST_P(HostileArchive, GivesTheExpectedResultAndChangesNothingOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, HostileArchive, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -115,7 +115,7 @@ using FSCopyTest = FileOpTest;
 
 TEST_F(FSCopyTest, CopiesEveryByteKeepsTheSourceAndTruncatesALongerDestination)
 {
-    for (size_t size : {3 * 8192 + 17, 0, 8193, 1, 8192}) {
+    for (size_t size : {3u * 8192 + 17, 0u, 8193u, 1u, 8192u}) {
         SCOPED_TRACE(size);
         const std::string content = sample(size);
         writeFile(path("src"), content);
@@ -502,7 +502,7 @@ protected:
 TEST_F(FSRenameAcross, MovesAFileWithItsMode)
 {
     UmaskScope mask(022);
-    for (const mode_t mode : {0755, 0600}) {
+    for (const mode_t mode : {0755u, 0600u}) {
         SCOPED_TRACE(mode);
         const std::string name = "/file" + std::to_string(mode);
         const std::string content = sample(30000);

@@ -124,13 +124,13 @@ TEST(TmpNameFreshSeed, ReseedLeavesTheKnownSequence)
 // of a single-threaded run, each once.
 TEST(TmpNameThreads, ConcurrentCallersNeverShareAStep)
 {
-    constexpr int kThreads = 8;
+    constexpr size_t kThreads = 8;
     constexpr int kPerThread = 2000;
     TmpNameGen shared(20240601);
     std::vector<std::vector<std::string>> perThread(kThreads);
     std::atomic<bool> go{false}; // start together, so that the callers really overlap
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
+    for (size_t t = 0; t < kThreads; ++t)
         threads.emplace_back([&shared, &go, &names = perThread[t]] {
             while (!go.load())
                 std::this_thread::yield();

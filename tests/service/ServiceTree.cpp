@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-ServiceTree::ServiceTree(const QString& homeName) : homeName(homeName)
+ServiceTree::ServiceTree(const QString& homeFolderName) : homeName(homeFolderName)
 {
     if (!dir.isValid())
         return;

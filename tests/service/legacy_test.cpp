@@ -33,7 +33,7 @@ TEST_P(RemoveAgedFolders, RemovesOnlyTheLegacyApplication)
 }
 
 INSTANTIATE_TEST_SUITE_P(App, RemoveAgedFolders, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "present" : "absent"; });
+                         [](const auto& tested) { return tested.param ? "present" : "absent"; });
 
 enum class Drive { Missing, Present, WithData, IsFile, Uncreatable };
 enum class DataAfter { None, Legacy, Own };
@@ -132,6 +132,6 @@ TEST_P(MigrateService, MovesLegacyDataWithoutLosingAny)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MigrateService, ::testing::ValuesIn(kMigrateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

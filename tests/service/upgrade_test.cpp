@@ -162,7 +162,7 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // A user on a slow disk sees the bar move through the copy, in many steps, and reach the end of
 // the copy only once everything is on disk.
@@ -221,11 +221,11 @@ TEST(UpgradeFromUnreadablePackage, RollsBackToTheOldCopy)
 // Stopping a running client.
 
 // A process started by the test and reaped by a thread of its own the moment it ends, so that an
-// ended process never lingers as a zombie that still answers signals; or, with keepZombie, left
+// ended process never lingers as a zombie that still answers signals; or, with leaveZombie, left
 // unreaped until the test is over, as a client whose parent is slow to reap it.
 class Child {
 public:
-    explicit Child(std::vector<std::string> argv, bool blockTerm = false, bool keepZombie = false)
+    explicit Child(std::vector<std::string> argv, bool blockTerm = false, bool leaveZombie = false)
     {
         std::vector<char*> args;
         for (std::string& arg : argv)
@@ -243,8 +243,8 @@ public:
         }
         std::promise<int> ended;
         status = ended.get_future();
-        reaper = std::thread([pid = pid, keepZombie, ended = std::move(ended)]() mutable {
-            if (keepZombie) {
+        reaper = std::thread([pid = pid, leaveZombie, ended = std::move(ended)]() mutable {
+            if (leaveZombie) {
                 siginfo_t info = {};
                 waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
                 ended.set_value(info.si_code == CLD_EXITED ? W_EXITCODE(info.si_status, 0) : info.si_status);
@@ -254,7 +254,7 @@ public:
             waitpid(pid, &wstatus, 0);
             ended.set_value(wstatus);
         });
-        this->keepZombie = keepZombie;
+        keepZombie = leaveZombie;
     }
     ~Child()
     {
@@ -426,7 +426,7 @@ TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, StopClient, ::testing::ValuesIn(kStopCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Pid files that name no single process. Each case runs in a child that has dropped to an
@@ -515,7 +515,7 @@ TEST_P(PidFile, NamingNoProcessSignalsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PidFile, ::testing::ValuesIn(kPidCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Starting the client.
@@ -563,7 +563,7 @@ TEST_P(PostUpgrade, RunsTheStartScriptAndWaits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PostUpgrade, ::testing::ValuesIn(kLaunchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The client outlives the launcher: a descriptor it inherited (a pipe of Qt's D-Bus thread, the
 // log) would stay open with it and could keep the launcher waiting for an end of file.

@@ -68,9 +68,9 @@ TEST_P(IsNeedUpgrade, ComparesBuildsAndAsksForAMissingClient)
 
 INSTANTIATE_TEST_SUITE_P(Builds, IsNeedUpgrade,
                          ::testing::Combine(::testing::ValuesIn(kVersionCases), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_client" : "_no_client");
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) +
+                                    (std::get<1>(tested.param) ? "_client" : "_no_client");
                          });
 
 } // namespace

@@ -80,8 +80,8 @@ TEST_P(CatalogueTest, HoldsOnlyHashAndMessageSections)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CatalogueTest, ::testing::ValuesIn(kCatalogues),
-                         [](const ::testing::TestParamInfo<Catalogue>& info) {
-                             return std::string(info.param.code);
+                         [](const ::testing::TestParamInfo<Catalogue>& tested) {
+                             return std::string(tested.param.code);
                          });
 
 // ---------------------------------------------------------------------------------------------

@@ -14,8 +14,8 @@ namespace {
 // Answers one source text with a fixed translation, as a catalogue would.
 class OneMessageTranslator : public QTranslator {
 public:
-    OneMessageTranslator(const char* source, QString translation)
-        : source(source), translation(std::move(translation)) {}
+    OneMessageTranslator(const char* sourceText, QString translated)
+        : source(sourceText), translation(std::move(translated)) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
