@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -212,10 +213,11 @@ int answerCommandLine(int argc, char** argv)
     return -1;
 }
 
-// The user's catalogue, the string table and the application font.
-void initializeLanguage(QtSingleApplication& /*app*/)
+// The user's catalogue, the string table and the application font. The catalogue stays
+// installed while the returned translator lives.
+std::unique_ptr<QTranslator> initializeLanguage(QtSingleApplication& /*app*/)
 {
-    SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
+    return SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
 }
 
 } // namespace
@@ -255,7 +257,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    initializeLanguage(app);
+    const std::unique_ptr<QTranslator> catalogue = initializeLanguage(app);
     // Only the launcher decides when the run ends, never a window that goes away.
     app.setQuitOnLastWindowClosed(false);
 

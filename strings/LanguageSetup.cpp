@@ -9,16 +9,15 @@
 
 #include <memory>
 
-QTranslator* SetUpLanguage(const QString& languageCode)
+std::unique_ptr<QTranslator> SetUpLanguage(const QString& languageCode)
 {
     // Only the program's own bundle is searched, never the file system.
-    auto loaded = std::make_unique<QTranslator>();
-    loaded->load(QStringLiteral(":/") + languageCode + QStringLiteral(".qm"), QString(), QString(), QString());
-    QTranslator* translator = nullptr;
-    if (!loaded->isEmpty()) {
-        translator = loaded.release(); // installed for the rest of the run
-        QCoreApplication::installTranslator(translator);
-    }
+    auto translator = std::make_unique<QTranslator>();
+    translator->load(QStringLiteral(":/") + languageCode + QStringLiteral(".qm"), QString(), QString(), QString());
+    if (translator->isEmpty())
+        translator.reset();
+    else
+        QCoreApplication::installTranslator(translator.get());
 
     StrTable::InitStrTable();
     QApplication::setFont(QFont(ApplicationFontFamily(languageCode), 9));

@@ -18,15 +18,9 @@ namespace {
 class LanguageSetupTest : public ::testing::Test {
 protected:
     void SetUp() override { testApplication(); }
-    void TearDown() override
-    {
-        // The program keeps its translator for the whole run; each test starts in English.
-        if (installed) {
-            QCoreApplication::removeTranslator(installed);
-            delete installed;
-        }
-    }
-    QTranslator* installed = nullptr;
+    // Each test starts in English: a translator that goes is removed from the application.
+    void TearDown() override { installed.reset(); }
+    std::unique_ptr<QTranslator> installed;
 };
 
 TEST_F(LanguageSetupTest, GermanLocaleInstallsTheGermanCatalogue)
@@ -70,7 +64,6 @@ TEST_F(LanguageSetupTest, ApplicationFontIsNinePointArialOrMicrosoftSansSerifFor
         EXPECT_EQ(font.weight(), QFont::Normal) << c.code;
         EXPECT_FALSE(font.italic()) << c.code;
         TearDown();
-        installed = nullptr;
     }
 }
 
