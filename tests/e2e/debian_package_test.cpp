@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -163,8 +162,8 @@ TEST_F(DebianPackage, CommandOnPathRunsTheLauncherUnderOpt)
     EXPECT_TRUE(QFileInfo(unpacked("opt/vendane-ridod/" + kLauncher)).isExecutable());
 }
 
-// The manual page renders without a warning and says what the issue of a maintainer asks: what
-// the program does, its options, files, environment and exit codes.
+// The manual page renders without a warning and says what a user or administrator looks up
+// there: what the program does, its options, files, environment and exit codes.
 TEST_F(DebianPackage, ManualPageDocumentsTheProgram)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
