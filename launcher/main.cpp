@@ -185,7 +185,8 @@ int answerCommandLine(int argc, char** argv)
         "Files:\n"
         "  ~/.VendaneRidod/VendaneRidod.app      this user's copy of the client\n"
         "  ~/.VendaneRidod/log/launcher.log      the log, rotated past 5 MiB\n"
-        "  <install root>/log/launcher.debug     log levels per component\n"
+        "  <install root>/log/launcher.debug     log levels per component (the Debian package\n"
+        "                                        links it to /etc/vendane-ridod/launcher.debug)\n"
         "\n"
         "Exit status: 0 done (or another launcher runs), 1 cannot run here (no display,\n"
         "home folder of another user), 2 unknown command-line option."));

@@ -1,23 +1,25 @@
-// Draws the client's 72x72 icon (a drop of mist over a folder, with a sync arc) and writes it
-// as a PNG: make-icon OUTPUT.png. Shapes only, so it needs no display and no fonts.
-#include <QGuiApplication>
+// Draws the client's icon (a drop of mist over a folder, with a sync arc) on a 72-unit grid and
+// writes it as a PNG of the given size or as a scalable SVG, so that every size the desktop asks
+// for comes from the one drawing:
+//     make-icon OUTPUT.png SIZE
+//     make-icon OUTPUT.svg
+// Shapes only, so it needs no display and no fonts.
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
-int main(int argc, char** argv)
+namespace {
+
+const int kGrid = 72;
+
+void draw(QPainter& p)
 {
-    if (argc != 2)
-        return 2;
-    QImage icon(72, 72, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-
-    QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Rounded tile in the client's teal.
-    QLinearGradient tile(0, 0, 0, 72);
+    QLinearGradient tile(0, 0, 0, kGrid);
     tile.setColorAt(0, QColor(38, 166, 154));
     tile.setColorAt(1, QColor(0, 105, 92));
     p.setPen(Qt::NoPen);
@@ -54,7 +56,43 @@ int main(int argc, char** argv)
     head.lineTo(38, 44);
     head.closeSubpath();
     p.drawPath(head);
-    p.end();
+}
 
-    return icon.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+bool writePng(const QString& path, int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.scale(double(size) / kGrid, double(size) / kGrid);
+    draw(p);
+    p.end();
+    return icon.save(path, "PNG");
+}
+
+bool writeSvg(const QString& path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kGrid, kGrid));
+    svg.setViewBox(QRect(0, 0, kGrid, kGrid));
+    svg.setTitle(QStringLiteral("Vendane Ridod Client"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    draw(p);
+    return p.end();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc == 3 && path.endsWith(QLatin1String(".png"))) {
+        const int size = QString::fromLatin1(argv[2]).toInt();
+        return size > 0 && writePng(path, size) ? 0 : 1;
+    }
+    if (argc == 2 && path.endsWith(QLatin1String(".svg")))
+        return writeSvg(path) ? 0 : 1;
+    return 2;
 }

@@ -13,7 +13,7 @@ LauncherTree::LauncherTree()
     if (!base.isValid())
         return;
     QDir().mkpath(root() + "/bin");
-    QDir().mkpath(root() + "/lib/plugins");
+    QDir().mkpath(root() + "/lib");
     QDir().mkpath(home());
     // A runtime folder as a session has it: the user's own, closed to everyone else.
     QDir().mkpath(runtimeFolder());
@@ -26,12 +26,8 @@ LauncherTree::LauncherTree()
     const bool placed = ::link(source.constData(), target.constData()) == 0 ||
                         QFile::copy(QString::fromUtf8(VR_LAUNCHER_BINARY), program());
 
-    bool pluginsLinked = true;
-    for (const QString& kind : QString(VR_QT_PLUGIN_KINDS).split(',')) {
-        const QString system = QString(VR_QT_PLUGIN_DIR) + "/" + kind;
-        if (QFileInfo::exists(system))
-            pluginsLinked &= QFile::link(system, root() + "/lib/plugins/" + kind);
-    }
+    // The plug-ins the product ships, laid out by the build as links to the system Qt's.
+    const bool pluginsLinked = QFile::link(VR_PLUGIN_TREE, root() + "/lib/plugins");
     valid = placed && pluginsLinked && writeFile(root() + "/INFO", versionFile(421));
 }
 

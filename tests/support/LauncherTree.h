@@ -1,5 +1,5 @@
-// One throwaway installation for whole-program runs: a resource root with the launcher, its
-// Qt plug-ins and version file, and a home folder for the user who runs it.
+// One throwaway installation for whole-program runs: a resource root with the launcher, the Qt
+// plug-ins it ships and its version file, and a home folder for the user who runs it.
 #pragma once
 
 #include <QByteArray>

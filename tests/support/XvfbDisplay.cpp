@@ -60,3 +60,8 @@ bool XvfbDisplay::hasMappedWindow(const QString& title) const
     const QByteArray id = runOn(display, "xwininfo", {"-name", title});
     return id.contains("Map State: IsViewable");
 }
+
+QByteArray XvfbDisplay::windowProperty(const QString& title, const QString& property) const
+{
+    return runOn(display, "xprop", {"-name", title, property});
+}

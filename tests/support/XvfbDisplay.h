@@ -18,6 +18,8 @@ public:
     void watchMaps(QProcess& watcher) const;
     // Whether a mapped top-level window has this title.
     bool hasMappedWindow(const QString& title) const;
+    // A property of the first window with this title as xprop prints it; empty when it fails.
+    QByteArray windowProperty(const QString& title, const QString& property) const;
 
 private:
     QProcess server;
