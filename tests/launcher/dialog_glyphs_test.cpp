@@ -83,12 +83,8 @@ class DialogGlyphs : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() { registerCatalogues(); }
 
-    void SetUp() override { translator.reset(SetUpLanguage(QString::fromLatin1(GetParam()))); }
-    void TearDown() override
-    {
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
-    }
+    void SetUp() override { translator = SetUpLanguage(QString::fromLatin1(GetParam())); }
+    void TearDown() override { translator.reset(); } // a translator that goes is removed
 
     std::unique_ptr<QTranslator> translator;
 };
@@ -118,7 +114,7 @@ TEST_P(DialogGlyphs, LabelHasAGlyphForEveryCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogGlyphs, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& tested) { return std::string(tested.param); });
 
 // The table above covers the bundle: a catalogue added later is checked too.
 TEST(DialogGlyphLanguages, AreTheCataloguesOfTheBundle)
