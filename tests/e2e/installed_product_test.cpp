@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -209,9 +209,10 @@ TEST_P(ResourceRoot, LauncherUpgradesAHomeAndStartsTheClient)
     launcher.start(root + "/" + kLauncher, QStringList());
     ASSERT_TRUE(launcher.waitForStarted());
     QByteArray dialogIcon;
-    for (QElapsedTimer waited; dialogIcon.isEmpty() && waited.elapsed() < 20000 &&
-                               launcher.state() != QProcess::NotRunning;
-         QThread::msleep(50)) {
+    // waitForFinished both waits and notices that the launcher has ended.
+    for (QDeadlineTimer waited(20000); dialogIcon.isEmpty() && !waited.hasExpired() &&
+                                       launcher.state() != QProcess::NotRunning;
+         launcher.waitForFinished(50)) {
         if (display->hasMappedWindow("Vendane Ridod Client"))
             dialogIcon = display->windowProperty("Vendane Ridod Client", "_NET_WM_ICON");
     }

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -135,8 +135,9 @@ TEST_F(LauncherOnX11, UpgradeShowsTheDialogReplacesTheCopyAndStartsTheClient)
     launcher.start(tree.program(), QStringList());
     ASSERT_TRUE(launcher.waitForStarted());
     bool seen = false;
-    for (QElapsedTimer waited; !seen && waited.elapsed() < 20000 && launcher.state() != QProcess::NotRunning;
-         QThread::msleep(50))
+    // waitForFinished both waits and notices that the launcher has ended.
+    for (QDeadlineTimer waited(20000); !seen && !waited.hasExpired() && launcher.state() != QProcess::NotRunning;
+         launcher.waitForFinished(50))
         seen = display->hasMappedWindow("Vendane Ridod Client");
     EXPECT_TRUE(seen) << "the dialog was never on screen";
     if (seen) {
@@ -195,7 +196,7 @@ TEST_F(LauncherOnX11, SecondLauncherExitsWhileTheFirstWaitsForItsClient)
     first.setProcessEnvironment(slowStart);
     first.start(tree.program(), QStringList());
     ASSERT_TRUE(first.waitForStarted());
-    for (QElapsedTimer waited; startCount() == 0 && waited.elapsed() < 20000;)
+    for (QDeadlineTimer waited(20000); startCount() == 0 && !waited.hasExpired();)
         QThread::msleep(50); // the first launcher is now inside its start script
 
     const LauncherTree::Run second = tree.run(x11Environment());
