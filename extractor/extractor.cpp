@@ -5,11 +5,10 @@
 #include "Logger.h"
 #include "Notify_Adapter.h"
 #include "StrTable.h"
+#include "archive-library.h"
 #include "file-descriptor.h"
 #include "file-misc.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <fcntl.h>
 #include <locale.h>
@@ -28,6 +27,12 @@
 namespace {
 
 const char* const kComponent = "extractor_debug";
+
+// The loaded libarchive: every entry point has made sure that it loaded.
+const ArchiveLibrary& la()
+{
+    return *LoadArchiveLibrary();
+}
 
 // Archives are read in blocks of this many bytes.
 const size_t kBlockSize = 10240;
@@ -53,17 +58,17 @@ const size_t kInMemoryLimit = 256u << 20;
 const size_t kInflateChunk = 1u << 20;
 
 struct ReaderFree {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la().archive_read_free(a); }
 };
 struct WriterFree {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { la().archive_write_free(a); }
 };
 using Reader = std::unique_ptr<archive, ReaderFree>;
 using Writer = std::unique_ptr<archive, WriterFree>;
 
 const char* errorText(archive* a)
 {
-    const char* text = archive_error_string(a);
+    const char* text = la().archive_error_string(a);
     return text ? text : "";
 }
 
@@ -196,14 +201,14 @@ uint64_t diskCost(la_int64_t size)
 // A reader of every filter and format that takes names as UTF-8; nullptr when none was made.
 Reader newReader()
 {
-    Reader reader(archive_read_new());
+    Reader reader(la().archive_read_new());
     if (!reader)
         return reader;
-    archive_read_support_filter_all(reader.get());
-    archive_read_support_format_all(reader.get());
+    la().archive_read_support_filter_all(reader.get());
+    la().archive_read_support_format_all(reader.get());
     // Raw tar, cpio and zip names carry no character set of their own; formats that know no
     // such option ignore it.
-    archive_read_set_options(reader.get(), "hdrcharset=UTF-8");
+    la().archive_read_set_options(reader.get(), "hdrcharset=UTF-8");
     return reader;
 }
 
@@ -248,13 +253,13 @@ public:
     int open(archive* reader, Cursor& cursor) const
     {
         if (spans.empty())
-            return archive_read_open_filename(reader, file.c_str(), kBlockSize);
+            return la().archive_read_open_filename(reader, file.c_str(), kBlockSize);
         if (spans.size() == 1) // seekable, as the zip reader needs to find the central directory
-            return archive_read_open_memory(reader, spans[0].first, spans[0].second);
+            return la().archive_read_open_memory(reader, spans[0].first, spans[0].second);
         cursor = Cursor{this, 0};
-        archive_read_set_callback_data(reader, &cursor);
-        archive_read_set_read_callback(reader, readSpan);
-        return archive_read_open1(reader);
+        la().archive_read_set_callback_data(reader, &cursor);
+        la().archive_read_set_read_callback(reader, readSpan);
+        return la().archive_read_open1(reader);
     }
 
 private:
@@ -274,15 +279,15 @@ private:
     // small enough.
     void inflateCompressed()
     {
-        Reader reader(archive_read_new());
+        Reader reader(la().archive_read_new());
         if (!reader)
             return;
-        archive_read_support_filter_all(reader.get());
-        archive_read_support_format_raw(reader.get());
+        la().archive_read_support_filter_all(reader.get());
+        la().archive_read_support_format_raw(reader.get());
         archive_entry* entry = nullptr;
         // Read from the file, not the mapping: mapped pages read once would stay resident.
-        if (archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
-            archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK || archive_filter_count(reader.get()) < 2)
+        if (la().archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
+            la().archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK || la().archive_filter_count(reader.get()) < 2)
             return; // not compressed (only the "none" filter), or the counting pass reports the fault
         std::vector<std::vector<char>> inflated;
         size_t total = 0;
@@ -290,7 +295,7 @@ private:
             const void* block = nullptr;
             size_t size = 0;
             la_int64_t offset = 0;
-            const int status = archive_read_data_block(reader.get(), &block, &size, &offset);
+            const int status = la().archive_read_data_block(reader.get(), &block, &size, &offset);
             if (status == ARCHIVE_EOF)
                 break;
             total += size;
@@ -323,14 +328,14 @@ private:
 uint64_t dataSize(archive* reader, archive_entry* entry, uint64_t limit, bool& readFailed)
 {
     readFailed = false;
-    if (archive_entry_size_is_set(entry))
-        return diskCost(archive_entry_size(entry));
+    if (la().archive_entry_size_is_set(entry))
+        return diskCost(la().archive_entry_size(entry));
     uint64_t total = 0;
     for (;;) {
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
-        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        const int status = la().archive_read_data_block(reader, &block, &size, &offset);
         if (status == ARCHIVE_EOF)
             return diskCost(static_cast<la_int64_t>(total));
         if (status != ARCHIVE_OK) {
@@ -369,7 +374,7 @@ int countEntries(const ArchiveInput& input, const std::string& source, uint64_t 
     uint64_t need = 0;
     for (;;) {
         archive_entry* entry = nullptr;
-        int status = archive_read_next_header(reader.get(), &entry);
+        int status = la().archive_read_next_header(reader.get(), &entry);
         if (status == ARCHIVE_EOF)
             return count;
         bool readFailed = false;
@@ -379,8 +384,8 @@ int countEntries(const ArchiveInput& input, const std::string& source, uint64_t 
                 logTooLarge(source, need, budget);
                 return -1;
             }
-            if (!readFailed && archive_entry_size_is_set(entry))
-                readFailed = archive_read_data_skip(reader.get()) != ARCHIVE_OK;
+            if (!readFailed && la().archive_entry_size_is_set(entry))
+                readFailed = la().archive_read_data_skip(reader.get()) != ARCHIVE_OK;
         }
         if (status != ARCHIVE_OK || readFailed || count == INT_MAX) {
             // A count cut short would pass for a smaller archive.
@@ -411,11 +416,11 @@ bool reachesThroughLink(const std::string& folder, const std::string& relative)
 bool isSafeEntry(archive_entry* entry, const std::string& folder, const char* path)
 {
     // A folder entry for the folder itself ("./", as "tar -C dir -cf - ." writes) is harmless.
-    if (namesTheFolderItself(path) && (!*path || archive_entry_filetype(entry) != AE_IFDIR)) {
+    if (namesTheFolderItself(path) && (!*path || la().archive_entry_filetype(entry) != AE_IFDIR)) {
         LOG_ERROR(kComponent, "Refusing entry '%s': it would replace the target folder itself", path);
         return false;
     }
-    const char* linked = archive_entry_hardlink(entry);
+    const char* linked = la().archive_entry_hardlink(entry);
     if (linked && reachesThroughLink(folder, linked)) {
         LOG_ERROR(kComponent, "Refusing hard link '%s' to '%s': that path is or crosses a symbolic link", path, linked);
         return false;
@@ -434,32 +439,32 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
     uint64_t need = 0;
     for (;;) {
         archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(reader, &entry);
+        const int status = la().archive_read_next_header(reader, &entry);
         if (status == ARCHIVE_EOF)
             return 0;
         if (status != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_read_next_header failed: '%s'", errorText(reader));
             return -1;
         }
-        const char* path = archive_entry_pathname(entry);
+        const char* path = la().archive_entry_pathname(entry);
         if (!path) {
             LOG_ERROR(kComponent, "archive_entry_pathname failed");
             return -1;
         }
         if (!isSafeEntry(entry, folder, path))
             return -1;
-        need += archive_entry_size_is_set(entry) ? diskCost(archive_entry_size(entry)) : kDiskBlock;
+        need += la().archive_entry_size_is_set(entry) ? diskCost(la().archive_entry_size(entry)) : kDiskBlock;
         if (need > budget) {
             logTooLarge(source, need, budget);
             return -1;
         }
-        archive_entry_set_pathname(entry, joinPath(folder, path).c_str());
+        la().archive_entry_set_pathname(entry, joinPath(folder, path).c_str());
         // A hard link names another entry of the archive: it must point below the folder too,
         // not at a path relative to the working folder or anywhere else on the disk.
-        if (const char* linked = archive_entry_hardlink(entry))
-            archive_entry_set_hardlink(entry, joinPath(folder, linked).c_str());
+        if (const char* linked = la().archive_entry_hardlink(entry))
+            la().archive_entry_set_hardlink(entry, joinPath(folder, linked).c_str());
 
-        if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+        if (la().archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
             // A data read error is recorded on the reader only.
             const char* text = errorText(writer);
             LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
@@ -467,7 +472,7 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
         }
         ++current;
         notify->UpdateProgress(total, current);
-        if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
+        if (la().archive_write_finish_entry(writer) != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_write_finish_entry failed: '%s'", errorText(writer));
             return -1;
         }
@@ -496,6 +501,8 @@ int Extractor::Extract()
         LOG_ERROR(kComponent, "Invalid Argument");
         return -1;
     }
+    if (!LoadArchiveLibrary())
+        return -1;
     LOG_DEBUG(kComponent, "decompress from '%s' to '%s'", source.c_str(), target.c_str());
     Notify_Adapter::GetInstance()->UpdateDialogText(
         StrTable::LoadStr(kPreparingLabel).arg(StrTable::LoadStr(kClientName)));
@@ -516,12 +523,12 @@ int Extractor::Extract()
         LOG_ERROR(kComponent, "Allocate extractor failed");
         return -1;
     }
-    Writer writer(archive_write_disk_new());
+    Writer writer(la().archive_write_disk_new());
     if (!writer) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
         return -1;
     }
-    archive_write_disk_set_options(writer.get(), kDiskOptions);
+    la().archive_write_disk_set_options(writer.get(), kDiskOptions);
     if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "Failed to read file '%s' ('%s')", source.c_str(), errorText(reader.get()));
         return -1;
@@ -535,6 +542,8 @@ int Extractor::Count()
         LOG_ERROR(kComponent, "Invalid argument");
         return -1;
     }
+    if (!LoadArchiveLibrary())
+        return -1;
     const Utf8Names utf8;
     return countEntries(ArchiveInput(source, false), source, unpackBudget(resolveExisting(target)));
 }
@@ -545,29 +554,31 @@ int Extractor::List()
         LOG_ERROR(kComponent, "Invalid argument");
         return -1;
     }
+    if (!LoadArchiveLibrary())
+        return -1;
     const Utf8Names utf8;
     Reader reader = newReader();
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate archive failed");
         return -1;
     }
-    if (archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+    if (la().archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
         return -1;
     }
     archive_entry* entry = nullptr;
-    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
-        const char* path = archive_entry_pathname(entry);
+    while (la().archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
+        const char* path = la().archive_entry_pathname(entry);
         std::printf("%s\n", path ? path : "");
         std::fflush(stdout);
-        archive_read_data_skip(reader.get());
+        la().archive_read_data_skip(reader.get());
     }
     return 0;
 }
 
 int Extractor::copy_data(archive* reader, archive* writer)
 {
-    if (!reader || !writer) {
+    if (!reader || !writer || !LoadArchiveLibrary()) {
         LOG_ERROR(kComponent, "Invalid Argument");
         return -1;
     }
@@ -575,14 +586,14 @@ int Extractor::copy_data(archive* reader, archive* writer)
         const void* buffer = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
-        const int status = archive_read_data_block(reader, &buffer, &size, &offset);
+        const int status = la().archive_read_data_block(reader, &buffer, &size, &offset);
         if (status == ARCHIVE_EOF)
             return 0;
         if (status != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_read_data_block failed: '%s'", errorText(reader));
             return -1;
         }
-        if (archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
+        if (la().archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_write_data_block failed: '%s'", errorText(writer));
             return -1;
         }
