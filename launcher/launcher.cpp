@@ -3,6 +3,7 @@
 #include "launcher.h"
 
 #include "DPIinfo.h"
+#include "LanguageSetup.h"
 #include "LinuxService.h"
 #include "Logger.h"
 #include "Notify_Adapter.h"
@@ -110,14 +111,16 @@ void Worker::HandleServicce()
     emit sigServiceDone();
 }
 
-Launcher::Launcher()
-    : worker(std::make_unique<Worker>())
+Launcher::Launcher(const QString& languageCode)
+    : language(languageCode)
+    , worker(std::make_unique<Worker>())
 {
     init();
 }
 
-Launcher::Launcher(std::unique_ptr<Service> service)
-    : worker(std::make_unique<Worker>(std::move(service)))
+Launcher::Launcher(std::unique_ptr<Service> service, const QString& languageCode)
+    : language(languageCode)
+    , worker(std::make_unique<Worker>(std::move(service)))
 {
     init();
 }
@@ -128,7 +131,9 @@ void Launcher::init()
 {
     Notify_Adapter* relay = Notify_Adapter::GetInstance();
     connect(this, &Launcher::sigStart, worker.get(), &Worker::HandleServicce);
-    connect(worker.get(), &Worker::sigShowMsg, this, &Launcher::ShowMsgBox);
+    // The worker waits until the dialog is up, and its catalogue with it: every text it looks up
+    // afterwards is then in the user's language.
+    connect(worker.get(), &Worker::sigShowMsg, this, &Launcher::ShowMsgBox, Qt::BlockingQueuedConnection);
     connect(worker.get(), &Worker::sigServiceDone, this, &Launcher::LaunchDone);
     connect(worker.get(), &Worker::sigUpdateProgress, this, &Launcher::UpdateProgress);
     connect(worker.get(), &Worker::sigSetLabelText, this, &Launcher::SetLabelText);
@@ -136,11 +141,14 @@ void Launcher::init()
     connect(relay, &Notify_Adapter::sigUpdateDialogText, this, &Launcher::SetLabelText);
 }
 
-// Most logins have nothing to upgrade: the dialog, its style sheet and its icon cost more than
-// the rest of such a run, so they are made only when an upgrade shows them.
+// Most logins have nothing to upgrade: the dialog, its style sheet, its icon and the catalogue
+// of its texts cost more than the rest of such a run, so they are made only when an upgrade
+// shows them.
 ProcessingProgressDialog& Launcher::shownDialog()
 {
     if (!dialog) {
+        if (!language.isEmpty())
+            catalogue = InstallCatalogue(language);
         dialog = std::make_unique<ProcessingProgressDialog>();
         dialog->setCancelButton(nullptr);
         dialog->setAutoReset(false);

@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QString>
 #include <QThread>
+#include <QTranslator>
 
 #include <memory>
 
@@ -60,8 +61,10 @@ private:
 class Launcher : public QObject {
     Q_OBJECT
 public:
-    Launcher();                         // the worker runs a LinuxService
-    explicit Launcher(std::unique_ptr<Service> service); // the worker runs the given service
+    // The worker runs a LinuxService, or the given service. The dialog speaks the language of
+    // languageCode; with none, or one without a catalogue, English.
+    explicit Launcher(const QString& languageCode);
+    explicit Launcher(std::unique_ptr<Service> service, const QString& languageCode = QString());
     ~Launcher() override;
 
     void Run();   // starts the worker thread
@@ -84,6 +87,8 @@ private:
     void init();                             // the seven connections
     ProcessingProgressDialog& shownDialog(); // builds the dialog on first use
 
+    QString language;
+    std::unique_ptr<QTranslator> catalogue;           // installed with the dialog, goes after it
     std::unique_ptr<ProcessingProgressDialog> dialog; // goes after the worker
     std::unique_ptr<Worker> worker;
 };

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTranslator>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -214,11 +213,13 @@ int answerCommandLine(int argc, char** argv)
     return -1;
 }
 
-// The user's catalogue, the string table and the application font. The catalogue stays
-// installed while the returned translator lives.
-std::unique_ptr<QTranslator> initializeLanguage(QtSingleApplication& /*app*/)
+// The string table and the application font; returns the user's language, whose catalogue the
+// launcher reads only when it shows the dialog (most logins show nothing).
+QString initializeLanguage(QtSingleApplication& /*app*/)
 {
-    return SetUpLanguage(DeskLocale::getInstance()->getDefaultLanguage());
+    const QString language = DeskLocale::getInstance()->getDefaultLanguage();
+    SetUpLanguage(language);
+    return language;
 }
 
 } // namespace
@@ -258,11 +259,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const std::unique_ptr<QTranslator> catalogue = initializeLanguage(app);
+    const QString language = initializeLanguage(app);
     // Only the launcher decides when the run ends, never a window that goes away.
     app.setQuitOnLastWindowClosed(false);
 
-    Launcher launcher;
+    Launcher launcher(language);
     launcher.Run();
     launcher.Start();
     return app.exec();

@@ -9,7 +9,13 @@
 
 #include <memory>
 
-std::unique_ptr<QTranslator> SetUpLanguage(const QString& languageCode)
+void SetUpLanguage(const QString& languageCode)
+{
+    StrTable::InitStrTable();
+    QApplication::setFont(QFont(ApplicationFontFamily(languageCode), 9));
+}
+
+std::unique_ptr<QTranslator> InstallCatalogue(const QString& languageCode)
 {
     // Only the program's own bundle is searched, never the file system.
     auto translator = std::make_unique<QTranslator>();
@@ -18,9 +24,6 @@ std::unique_ptr<QTranslator> SetUpLanguage(const QString& languageCode)
         translator.reset();
     else
         QCoreApplication::installTranslator(translator.get());
-
-    StrTable::InitStrTable();
-    QApplication::setFont(QFont(ApplicationFontFamily(languageCode), 9));
     return translator;
 }
 

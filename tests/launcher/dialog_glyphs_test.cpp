@@ -83,7 +83,11 @@ class DialogGlyphs : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() { registerCatalogues(); }
 
-    void SetUp() override { translator = SetUpLanguage(QString::fromLatin1(GetParam())); }
+    void SetUp() override
+    {
+        SetUpLanguage(QString::fromLatin1(GetParam()));
+        translator = InstallCatalogue(QString::fromLatin1(GetParam()));
+    }
     void TearDown() override { translator.reset(); } // a translator that goes is removed
 
     std::unique_ptr<QTranslator> translator;
@@ -142,7 +146,8 @@ TEST(DialogGlyphLanguages, LabelsOfTheCjkAndThaiCataloguesAreInTheirScripts)
                           {"krn", QChar::Script_Hangul}, {"tha", QChar::Script_Thai}};
     registerCatalogues();
     for (const Case& c : cases) {
-        std::unique_ptr<QTranslator> translator(SetUpLanguage(QString::fromLatin1(c.code)));
+        SetUpLanguage(QString::fromLatin1(c.code));
+        const std::unique_ptr<QTranslator> translator = InstallCatalogue(QString::fromLatin1(c.code));
         ASSERT_TRUE(translator) << c.code;
         for (int row : {kInitializingText, kReadyText}) {
             const QString text = StrTable::LoadStr(row);
@@ -151,7 +156,6 @@ TEST(DialogGlyphLanguages, LabelsOfTheCjkAndThaiCataloguesAreInTheirScripts)
                 inScript |= ch.script() == c.script;
             EXPECT_TRUE(inScript) << c.code << " row " << row << ": '" << text.toStdString() << "'";
         }
-        QCoreApplication::removeTranslator(translator.get());
     }
 }
 

@@ -25,6 +25,12 @@
 #include <thread>
 #include <vector>
 
+// The compiled catalogues, as the program carries them.
+static void registerCatalogues()
+{
+    Q_INIT_RESOURCE(texts);
+}
+
 namespace {
 
 // Records the calls the worker makes, in its thread; read after the thread has ended.
@@ -269,6 +275,21 @@ TEST_F(LauncherFlow, SuccessfulUpgradeEndsReadyAndHidden)
     EXPECT_EQ(100, launcher.progressDialog()->value());
     EXPECT_EQ("Vendane Ridod Client is ready.", launcher.progressDialog()->labelText());
     EXPECT_FALSE(launcher.progressDialog()->isVisible());
+}
+
+// The catalogue is read with the dialog, in the GUI thread, before the worker goes on: a login
+// with nothing to upgrade stays in English, and the worker's own texts are translated.
+TEST_F(LauncherFlow, CatalogueIsReadWithTheDialogAndServesTheWorkersTexts)
+{
+    registerCatalogues();
+    {
+        Launcher quiet(std::make_unique<ServiceDouble>(calls, false, 0), "ger");
+        runFlow(quiet);
+        EXPECT_EQ("%1 is ready.", StrTable::LoadStr(45)) << "a catalogue was read with no dialog";
+    }
+    Launcher upgrading(std::make_unique<ServiceDouble>(calls, true, 0), "ger");
+    runFlow(upgrading);
+    EXPECT_EQ("Vendane Ridod Client ist bereit.", upgrading.progressDialog()->labelText());
 }
 
 // The dialog tells the user, instead of just vanishing, and the restored client still starts.

@@ -31,7 +31,8 @@ TEST_F(LanguageSetupTest, GermanLocaleInstallsTheGermanCatalogue)
     const QString code = DeskLocale::getInstance()->getDefaultLanguage();
     ASSERT_EQ(code, QLatin1String("ger"));
 
-    installed = SetUpLanguage(code);
+    SetUpLanguage(code);
+    installed = InstallCatalogue(code);
     ASSERT_NE(installed, nullptr);
     EXPECT_EQ(StrTable::LoadStr(807), QStringLiteral("%1 wird initialisiert..."));
     EXPECT_EQ(StrTable::LoadStr(45), QStringLiteral("%1 ist bereit."));
@@ -42,7 +43,8 @@ TEST_F(LanguageSetupTest, GermanLocaleInstallsTheGermanCatalogue)
 TEST_F(LanguageSetupTest, CodeWithoutCatalogueLeavesTheProgramInEnglish)
 {
     for (const char* code : {"xyz", "GER", ""}) {
-        installed = SetUpLanguage(QString::fromLatin1(code));
+        SetUpLanguage(QString::fromLatin1(code));
+        installed = InstallCatalogue(QString::fromLatin1(code));
         EXPECT_EQ(installed, nullptr) << code;
         EXPECT_EQ(StrTable::LoadStr(807), QStringLiteral("%1 is initializing...")) << code;
         EXPECT_EQ(StrTable::LoadStr(489), QStringLiteral("Vendane Ridod Client")) << code;
@@ -57,13 +59,12 @@ TEST_F(LanguageSetupTest, ApplicationFontIsNinePointArialOrMicrosoftSansSerifFor
         {"ger", "Arial"}, {"enu", "Arial"}, {"xyz", "Arial"},
     };
     for (const Case& c : cases) {
-        installed = SetUpLanguage(QString::fromLatin1(c.code));
+        SetUpLanguage(QString::fromLatin1(c.code));
         const QFont font = QApplication::font();
         EXPECT_EQ(font.family(), QLatin1String(c.family)) << c.code;
         EXPECT_EQ(font.pointSize(), 9) << c.code;
         EXPECT_EQ(font.weight(), QFont::Normal) << c.code;
         EXPECT_FALSE(font.italic()) << c.code;
-        TearDown();
     }
 }
 
