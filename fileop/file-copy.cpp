@@ -77,8 +77,9 @@ FileDescriptor openDestination(const std::string& destination, mode_t mode, cons
     return fd;
 }
 
-// Streams every byte of in to out. Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
-int copyBytes(int in, int out)
+// Streams every byte of in to out, telling copied (when given) the size of each piece written.
+// Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
+int copyBytes(int in, int out, const std::function<void(size_t)>& copied)
 {
     std::vector<char> buffer(kCopyBufferSize);
     for (;;) {
@@ -97,6 +98,8 @@ int copyBytes(int in, int out)
             LOG_ERROR(kComponent, "CopyFile: write: %s (%d)", std::strerror(error), error);
             return isDiskFull(error) ? -2 : -1;
         }
+        if (copied)
+            copied(static_cast<size_t>(got));
     }
 }
 
@@ -189,7 +192,7 @@ namespace {
 enum class Flush { Now, Later };
 
 int copyFile(const std::string& source, const std::string& destination, bool removeSource, bool keepMode,
-             Flush flush)
+             Flush flush, const std::function<void(size_t)>& copied = nullptr)
 {
     // Opening a FIFO for reading waits for a writer, forever: open without waiting, and copy
     // only what the descriptor shows to be a regular file.
@@ -215,7 +218,7 @@ int copyFile(const std::string& source, const std::string& destination, bool rem
     if (!out)
         return -1;
 
-    int result = copyBytes(in.get(), out.get());
+    int result = copyBytes(in.get(), out.get(), copied);
     in.reset();
     if (flush == Flush::Later) {
         // Start the write-back now; the caller waits for it later, together with other files.
@@ -243,9 +246,10 @@ int FSCopy(const std::string& source, const std::string& destination, bool remov
     return copyFile(source, destination, removeSource, keepMode, Flush::Now);
 }
 
-int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode)
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode,
+                     const std::function<void(size_t)>& copied)
 {
-    return copyFile(source, destination, false, keepMode, Flush::Later);
+    return copyFile(source, destination, false, keepMode, Flush::Later, copied);
 }
 
 int FSCopyLink(const std::string& source, const std::string& destination)

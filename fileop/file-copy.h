@@ -2,6 +2,8 @@
 // file system. Each reports through its result and never rolls back a partial result.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 // Returns 0, -2 when the destination's file system is full or over quota, -1 on any other failure
@@ -11,8 +13,10 @@
 int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode);
 // Returns what FSCopy(source, destination, false, keepMode) returns, but does not wait for the
 // disk: the copy's write-back is started, and the caller flushes it later (FSFsync), so that
-// many files reach the disk together instead of one after another.
-int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode);
+// many files reach the disk together instead of one after another. copied, when given, is told
+// the size of every piece written, so that a large file shows its progress.
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode,
+                     const std::function<void(size_t)>& copied = nullptr);
 // Returns 0 with a symbolic link at destination that has the text of the link at source (an
 // existing file or link there is replaced), or -1 (logged). Copies a link as cp -a does.
 int FSCopyLink(const std::string& source, const std::string& destination);

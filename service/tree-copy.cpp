@@ -80,7 +80,8 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
     } else if (last) {
         result = FSCopy(from, to, false, true);
     } else {
-        result = FSCopyFlushLater(from, to, true);
+        // A large file moves the bar while it is written, not only once it is.
+        result = FSCopyFlushLater(from, to, true, [this](size_t bytes) { advance(static_cast<int64_t>(bytes)); });
         if (result >= 0 && type == FS_TYPE_FILE) {
             written.push_back(to);
             writtenUnits.push_back(size + kEntryUnits);
@@ -90,7 +91,10 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
         LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
         return -1;
     }
-    advance(type == FS_TYPE_DIR ? 0 : (last ? 2 : 1) * (size + kEntryUnits));
+    if (type == FS_TYPE_DIR)
+        return 0;
+    const bool toldWhileWritten = !last && type != FS_TYPE_LINK;
+    advance(last ? 2 * (size + kEntryUnits) : toldWhileWritten ? kEntryUnits : size + kEntryUnits);
     return 0;
 }
 

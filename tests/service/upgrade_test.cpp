@@ -165,26 +165,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // A user on a slow disk sees the bar move through the copy, in many steps, and reach the end of
-// the copy only once everything is on disk.
+// the copy only once everything is on disk: with many small files, and with one large file.
 TEST(UpgradeProgress, RisesInStepsThroughTheCopy)
 {
-    ServiceTree tree;
-    ASSERT_TRUE(tree.isValid());
-    ASSERT_TRUE(tree.makePackage(1201));
-    for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(tree.writeFile(tree.package() + QString("/data/d%1/f%2.bin").arg(i % 7).arg(i),
-                                   QByteArray(1000 + 37 * i, 'x')));
-    }
-    ASSERT_TRUE(tree.installOldCopy(1200));
-    LinuxService service;
-    QSignalSpy progress(Notify_Adapter::GetInstance(), &Notify_Adapter::sigUpdateProgress);
-    ASSERT_EQ(0, service.HandlePackageUpgrade());
+    struct Package {
+        const char* name;
+        int files;
+        int bytes; // of the first file; the others grow by 37 bytes each
+    };
+    for (const Package& package : {Package{"many small files", 300, 1000}, Package{"one large file", 1, 16 << 20}}) {
+        ServiceTree tree;
+        ASSERT_TRUE(tree.isValid());
+        ASSERT_TRUE(tree.makePackage(1201));
+        for (int i = 0; i < package.files; ++i) {
+            ASSERT_TRUE(tree.writeFile(tree.package() + QString("/data/d%1/f%2.bin").arg(i % 7).arg(i),
+                                       QByteArray(package.bytes + 37 * i, 'x')));
+        }
+        ASSERT_TRUE(tree.installOldCopy(1200));
+        LinuxService service;
+        QSignalSpy progress(Notify_Adapter::GetInstance(), &Notify_Adapter::sigUpdateProgress);
+        ASSERT_EQ(0, service.HandlePackageUpgrade());
 
-    const QList<int> percents = percentsSeen(progress);
-    const QSet<int> during(percents.begin(), percents.end());
-    EXPECT_GE(during.size(), 20) << text(percents);
-    EXPECT_EQ(99, percents.value(percents.size() - 1)) << text(percents);
-    EXPECT_EQ(1, percents.count(99)) << "the end of the copy shown before it was on disk";
+        const QList<int> percents = percentsSeen(progress);
+        const QSet<int> during(percents.begin(), percents.end());
+        EXPECT_GE(during.size(), 20) << package.name << ": " << text(percents);
+        EXPECT_EQ(99, percents.value(percents.size() - 1)) << package.name << ": " << text(percents);
+        EXPECT_EQ(1, percents.count(99)) << package.name << ": the end of the copy shown before it was on disk";
+    }
 }
 
 // A package folder that cannot be listed (a packaging mistake) fails the copy: the old copy comes
