@@ -103,7 +103,12 @@ protected:
     {
         launcher.Run();
         launcher.Start();
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); }); // a hung flow fails, not hangs
+        // A hung flow fails, not hangs; the guard goes with this flow, so that it never ends a
+        // later one.
+        QTimer hung;
+        hung.setSingleShot(true);
+        QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        hung.start(20000);
         ASSERT_EQ(0, QCoreApplication::exec());
     }
 
