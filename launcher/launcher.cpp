@@ -17,6 +17,18 @@
 
 #include <limits>
 
+// QThread::wait synchronises through Qt's own futex-based primitives, which ThreadSanitizer
+// cannot see: the end of the thread and the return of the wait are told to it as the release and
+// acquire they are, so that what the worker wrote reads as written before the join.
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define VR_THREAD_ENDS(thread) __tsan_release(thread)
+#define VR_THREAD_JOINED(thread) __tsan_acquire(thread)
+#else
+#define VR_THREAD_ENDS(thread)
+#define VR_THREAD_JOINED(thread)
+#endif
+
 namespace {
 
 const char* const kComponent = "launcher_debug";
@@ -84,7 +96,19 @@ void Worker::QuitThread()
 
 void Worker::JoinThread()
 {
-    thread->wait();
+    thread->join();
+}
+
+void HandlerThread::run()
+{
+    exec();
+    VR_THREAD_ENDS(this);
+}
+
+void HandlerThread::join()
+{
+    wait();
+    VR_THREAD_JOINED(this);
 }
 
 void Worker::HandleServicce()

@@ -15,8 +15,12 @@ class Service;
 // A thread that runs its own event loop, so that queued slot calls reach objects living in it.
 class HandlerThread : public QThread {
     Q_OBJECT
+public:
+    // Waits until the thread has ended: everything it did is then visible to the caller.
+    void join();
+
 protected:
-    void run() override { exec(); }
+    void run() override;
 };
 
 // The progress dialog: the client's name, a label and a bar; no cancel button.
