@@ -12,14 +12,7 @@ Ran runTool(const QString& program, const QStringList& arguments, const QProcess
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     Ran ran;
-    ran.finished = process.waitForFinished(180000);
-    if (!ran.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    ran.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ran.out = process.readAllStandardOutput();
-    ran.err = process.readAllStandardError();
+    static_cast<LauncherTree::Run&>(ran) = LauncherTree::waitForRun(process, 180000);
     return ran;
 }
 

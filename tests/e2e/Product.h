@@ -3,6 +3,8 @@
 // dpkg-deb exists, the Debian package made with cpack and unpacked.
 #pragma once
 
+#include "LauncherTree.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QMap>
@@ -11,11 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-struct Ran {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
+struct Ran : LauncherTree::Run {
     bool ok() const { return finished && exitCode == 0; }
     QString say() const { return QString::fromUtf8(out + err); }
 };

@@ -90,8 +90,13 @@ LauncherTree::Run LauncherTree::run(const QProcessEnvironment& env, const Option
     process.setProcessEnvironment(runEnv);
     process.setWorkingDirectory(base.path());
     process.start(options.program.isEmpty() ? program() : options.program, options.arguments);
+    return waitForRun(process, options.timeoutMs);
+}
+
+LauncherTree::Run LauncherTree::waitForRun(QProcess& process, int timeoutMs)
+{
     Run result;
-    result.finished = process.waitForFinished(options.timeoutMs);
+    result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {
         process.kill();
         process.waitForFinished();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QProcess;
+
 class LauncherTree {
 public:
     LauncherTree();
@@ -49,6 +51,9 @@ public:
     Run run(const QProcessEnvironment& env, const Options& options) const;
     Run run(const QProcessEnvironment& env) const { return run(env, Options()); }
     Run run() const { return run(environment()); }
+    // Waits at most timeoutMs for a started process, kills it if it has not ended by then, and
+    // collects what it left.
+    static Run waitForRun(QProcess& process, int timeoutMs);
 
     QByteArray log() const;
 
