@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -22,13 +23,18 @@ int64_t Logger::log_rotated_count_private = 0;
 
 namespace {
 
-// A level-file value read as a formatted stream extraction into an int reads it.
+// A level-file value read as a formatted extraction into an int reads it: leading blanks and a
+// sign, then decimal digits; no number gives 0, "7x" gives 7, and a number out of range the
+// nearest int. strtol does the same without the stream library's locale set-up, which would cost
+// more than the rest of the logger's start.
 int parseThreshold(const std::string& text)
 {
-    std::istringstream in(text);
-    int value = 0;
-    in >> value; // no number gives 0, "7x" gives 7
-    return value;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
 std::string rotatedName(const std::string& path, int index)

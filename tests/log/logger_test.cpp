@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -56,13 +57,16 @@ protected:
 TEST_F(LoggerTest, ThresholdsComeFromTheLevelFile)
 {
     ASSERT_EQ(0, openLog(writeLevels("thr_seven = 7\nthr_three=3\nthr_word=verbose\nthr_num=7x\n"
-                                     "default_component=7\nthr_neg=-1\n")));
+                                     "default_component=7\nthr_neg=-1\nthr_plus=+5\n"
+                                     "thr_big=99999999999\nthr_small=-99999999999\n")));
     struct Case {
         const char* component;
         int threshold;
     };
     const Case cases[] = {{"thr_seven", 7}, {"thr_three", 3}, {"thr_word", 0}, {"thr_num", 7},
-                          {"thr_neg", -1},  {"thr_absent", 4}, {"default_component", 7}};
+                          {"thr_neg", -1},  {"thr_absent", 4}, {"default_component", 7},
+                          // out of range: the nearest int, as a stream extraction gives
+                          {"thr_plus", 5},  {"thr_big", INT_MAX}, {"thr_small", INT_MIN}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.threshold, Logger::GetCompLevel(c.component)) << c.component;
         for (int level = Logger::LEVEL_ERROR; level <= Logger::LEVEL_DEBUG; ++level)
