@@ -47,7 +47,12 @@ InstanceLock::Result InstanceLock::tryLock(const QString& path, QString& problem
     }
     // The holder's process id, for a person looking at the file; the lock does not depend on it.
     const QByteArray pid = QByteArray::number(static_cast<qlonglong>(::getpid())) + "\n";
-    if (::ftruncate(opened.get(), 0) != 0 || ::write(opened.get(), pid.constData(), static_cast<size_t>(pid.size())) < 0) {
+    // Written over the old content and cut only when that was longer: a truncation is a journaled
+    // change on a disk file system, and the common case rewrites a number of the same length.
+    const auto length = static_cast<size_t>(pid.size());
+    if (::pwrite(opened.get(), pid.constData(), length, 0) != static_cast<ssize_t>(length) ||
+        (::fstat(opened.get(), &status) == 0 && status.st_size > static_cast<off_t>(length) &&
+         ::ftruncate(opened.get(), static_cast<off_t>(length)) != 0)) {
         // Harmless: the flock is what counts.
     }
     fd = std::move(opened);

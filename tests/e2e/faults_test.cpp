@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +133,12 @@ TEST_P(LockFaults, NeverBlockTheLauncher)
     EXPECT_EQ(c.error, log.contains("[ERROR] main(") && log.contains("instance lock: ")) << log.constData();
     // Named after the user who ran it.
     EXPECT_EQ(c.lockInUserFolder, !QDir(tree.userFolder()).entryList({"vendane-ridod-launcher-*.lock"}).isEmpty());
+    // A lock file taken over holds the new holder's pid and nothing of what was there before.
+    if (!c.content.isNull() && !c.lockInUserFolder) {
+        QFile lock(runtime + "/" + lockName());
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QRegularExpression("^[1-9][0-9]*\\n$").match(QString::fromLatin1(lock.readAll())).hasMatch());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockFaults, ::testing::ValuesIn(kLockCases),
