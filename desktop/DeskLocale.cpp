@@ -11,7 +11,13 @@ DeskLocale* DeskLocale::getInstance()
 
 QString DeskLocale::getDefaultLanguage() const
 {
-    return languageFor(QProcessEnvironment::systemEnvironment());
+    // Only the variables that choose the language: copying the whole environment costs more.
+    QProcessEnvironment environment;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
+    return languageFor(environment);
 }
 
 QString DeskLocale::languageFor(const QProcessEnvironment& environment)

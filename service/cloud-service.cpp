@@ -8,7 +8,6 @@
 #include "tree-copy.h"
 
 #include <QDir>
-#include <QProcessEnvironment>
 #include <QSettings>
 
 #include <cstdio>
@@ -26,8 +25,8 @@ const int kBackupNames = 10;
 
 bool IsUOSDesktop()
 {
-    const QString desktop =
-        QProcessEnvironment::systemEnvironment().value("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    // One variable read, not a copy of the whole environment: this runs for every path at start.
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP", QStringLiteral("ubuntu:GNOME"));
     LOG_DEBUG(kComponent, "Current Desktop is %s", desktop.toUtf8().constData());
     return desktop == "Deepin";
 }
@@ -241,7 +240,7 @@ QString Service::GetUserInstallPath()
 {
     if (!IsUOSDesktop())
         return QDir::homePath();
-    const QString dataHome = QProcessEnvironment::systemEnvironment().value("XDG_DATA_HOME", "");
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     LOG_DEBUG(kComponent, "user install path is %s", dataHome.toUtf8().constData());
     return dataHome.isEmpty() ? QDir::homePath() : dataHome;
 }
