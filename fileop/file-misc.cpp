@@ -12,6 +12,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,10 @@
 namespace {
 
 const char* const kComponent = "file_op_debug";
+
+// What FSFsync waits for at a time when it tells how far a flush got: under half a second on a
+// disk that writes 10 MB/s.
+constexpr off_t kFlushPiece = 4 << 20;
 
 // Longest path a temporary-file template or a link text may have, terminator included.
 constexpr size_t kPathBuffer = 4096;
@@ -93,7 +98,7 @@ bool FSTimeEqual(int64_t a, int64_t b)
     return a == b;
 }
 
-int FSFsync(const std::string& path)
+int FSFsync(const std::string& path, const std::function<void(size_t)>& flushed)
 {
     // Non-blocking, so that a FIFO without a writer fails at fsync instead of hanging here.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -104,6 +109,18 @@ int FSFsync(const std::string& path)
         LOG_ERROR(kComponent, "FSFsync: open(%s): %s (%d)", path.c_str(), strerror(err), err);
         return -1;
     }
+    struct stat status;
+    if (flushed && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode)) {
+        const unsigned int waitForPiece =
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+        for (off_t at = 0; at < status.st_size; at += kFlushPiece) {
+            const off_t length = std::min<off_t>(kFlushPiece, status.st_size - at);
+            if (::sync_file_range(fd.get(), at, length, waitForPiece) != 0)
+                break; // the fsync says what went wrong
+            flushed(static_cast<size_t>(length));
+        }
+    }
+    // Only fsync makes the file's size, its metadata and the disk's own cache durable.
     if (::fsync(fd.get()) != 0) {
         const int err = errno;
         LOG_ERROR(kComponent, "FSFsync: fsync(%s): %s (%d)", path.c_str(), strerror(err), err);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Returns 0 with out set to a new empty file of mode 0644 in directory, or -1 (logged).
@@ -15,7 +16,9 @@ int FSUTime(const std::string& path, int64_t accessTime, int64_t modificationTim
 // Returns whether the two times are exactly equal.
 bool FSTimeEqual(int64_t a, int64_t b);
 // Returns 0 when the file was flushed to disk, 1 when it does not exist, -1 on failure (logged).
-int FSFsync(const std::string& path);
+// With flushed given, a file's data goes out piece by piece first, and flushed is told the bytes
+// of each piece once they are on the disk: a long flush can then be shown as it goes.
+int FSFsync(const std::string& path, const std::function<void(size_t)>& flushed = nullptr);
 // Returns true only when the real user is denied mode on the path (EACCES or EPERM).
 bool isFileLocked(const std::string& path, int mode);
 // Returns !isFileLocked(path, mode): a missing path counts as permitted.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -148,35 +150,34 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
 }
 
 // Flushes on a few threads at once: the file system then commits many flushes together instead
-// of one after another. The calling thread takes part and moves the progress bar.
+// of one after another. The calling thread takes part. Every thread moves the progress bar, piece
+// by piece of a large file, so that the bar keeps moving while the disk catches up.
 int TreeCopy::flushWritten()
 {
     std::atomic<size_t> next{0};
-    std::atomic<int64_t> flushedUnits{0};
     std::atomic<bool> failed{false};
-    auto flushSome = [&](bool reporting) {
-        int64_t reported = 0;
+    auto flushSome = [&]() {
         for (size_t i = next++; i < written.size() && !failed; i = next++) {
-            if (FSFsync(written[i]) != 0) {
+            int64_t told = 0;
+            const auto flushed = [&](size_t bytes) {
+                told += static_cast<int64_t>(bytes);
+                advance(static_cast<int64_t>(bytes));
+            };
+            if (FSFsync(written[i], options.reportProgress ? flushed : std::function<void(size_t)>()) != 0) {
                 LOG_ERROR(kComponent, "FSCopyPath: failed to flush '%s'", written[i].c_str());
                 failed = true;
             }
-            flushedUnits += writtenUnits[i];
-            if (reporting) {
-                const int64_t now = flushedUnits;
-                advance(now - reported);
-                reported = now;
-            }
+            advance(writtenUnits[i] - told);
         }
     };
     std::vector<std::thread> helpers;
     try {
         for (int t = 1; t < kFlushThreads; ++t)
-            helpers.emplace_back(flushSome, false);
+            helpers.emplace_back(flushSome);
     } catch (const std::system_error&) {
         // Out of threads: those started and this one flush it all, only more slowly.
     }
-    flushSome(true);
+    flushSome();
     for (std::thread& helper : helpers)
         helper.join();
     written.clear();
@@ -206,6 +207,8 @@ void TreeCopy::advance(int64_t units)
 {
     if (!options.reportProgress || totalUnits <= 0)
         return;
+    // The flushing threads all report; one at a time, so that the bar only ever rises.
+    const std::lock_guard<std::mutex> hold(progressLock);
     doneUnits += units;
     const int64_t span = UpgradeProgress::kCopyEnd - UpgradeProgress::kStopEnd;
     // Short of the end until Run has flushed the last file.

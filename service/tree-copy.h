@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
     std::vector<std::string> written;
     std::vector<int64_t> writtenUnits;
     int64_t totalUnits = 0;
+    std::mutex progressLock; // over the two below
     int64_t doneUnits = 0;
     int shownPercent = -1;
 };

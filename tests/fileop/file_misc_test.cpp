@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,28 @@ TEST_F(FileMisc, FsyncOfMissingFileAndOfFile)
     writeFile(path("data"), "some bytes");
     EXPECT_EQ(1, FSFsync(path("missing")));
     EXPECT_EQ(0, FSFsync(path("data")));
+    EXPECT_EQ("", log());
+}
+
+// A flush that tells its progress tells a file's bytes in pieces, all of them and each once; a
+// folder or a missing file has none to tell.
+TEST_F(FileMisc, FsyncTellsTheBytesOfAFileAsTheyReachTheDisk)
+{
+    const size_t size = (9 << 20) + 123; // more than two pieces, the last a short one
+    writeFile(path("large"), std::string(size, 'x'));
+    writeFile(path("empty"), "");
+    struct Case {
+        std::string name;
+        int result;
+        size_t bytes;
+        size_t pieces;
+    };
+    for (const Case& c : {Case{"large", 0, size, 3}, Case{"empty", 0, 0, 0}, Case{"", 0, 0, 0}, Case{"missing", 1, 0, 0}}) {
+        std::vector<size_t> told;
+        EXPECT_EQ(c.result, FSFsync(path(c.name), [&told](size_t bytes) { told.push_back(bytes); })) << c.name;
+        EXPECT_EQ(c.pieces, told.size()) << c.name;
+        EXPECT_EQ(c.bytes, std::accumulate(told.begin(), told.end(), size_t{0})) << c.name;
+    }
     EXPECT_EQ("", log());
 }
 

@@ -2,6 +2,7 @@
 #include "LinuxService.h"
 #include "Notify_Adapter.h"
 #include "ServiceTree.h"
+#include "UpgradeProgress.h"
 #include "Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -189,6 +191,13 @@ TEST(UpgradeProgress, RisesInStepsThroughTheCopy)
         const QList<int> percents = percentsSeen(progress);
         const QSet<int> during(percents.begin(), percents.end());
         EXPECT_GE(during.size(), 20) << package.name << ": " << text(percents);
+        // The second half of the copy is the wait for the disk: it moves too, even while one
+        // large file is flushed.
+        const int flushing = static_cast<int>(std::count_if(during.begin(), during.end(), [](int percent) {
+            return percent > (UpgradeProgress::kStopEnd + UpgradeProgress::kCopyEnd) / 2 + 1 &&
+                   percent < UpgradeProgress::kCopyEnd;
+        }));
+        EXPECT_GE(flushing, 3) << package.name << ": " << text(percents);
         EXPECT_EQ(99, percents.value(percents.size() - 1)) << package.name << ": " << text(percents);
         EXPECT_EQ(1, percents.count(99)) << package.name << ": the end of the copy shown before it was on disk";
     }
