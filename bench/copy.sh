@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Package copy: the service's recursive copy (every file and folder on disk when it returns) against
+# Package copy: the service's recursive copy (every file and folder on disk when it returns; also
+# as an upgrade runs it, with its progress counted and reported) against
 # `rsync -r --fsync` (files flushed one by one) and `cp -r` followed by `sync`, timed together by
 # hyperfine, on a generated package of 2,000 files and about 180 MB; then the peak memory of each,
 # and of the copy program copying an empty folder (its idle size).
@@ -40,6 +41,7 @@ for round in $(seq 1 "$rounds"); do
   hyperfine --runs "$runs" --warmup 1 --style basic --export-json "$work/round-$round.json" \
     --prepare "rm -rf '$target'; sync" \
     -n FSCopyPath "'$program' '$package' '$target'" \
+    -n "with progress" "'$program' --progress '$package' '$target'" \
     -n "rsync -r --fsync" "rsync -r --fsync '$package/' '$target'" \
     -n "cp -r + sync" "cp -r '$package' '$target' && sync" >/dev/null
 done
@@ -47,14 +49,17 @@ done
 median() { jq -s --arg n "$1" '[.[].results[] | select(.command == $n) | .times[]] | sort | .[length / 2 | floor]' "$work"/round-*.json; }
 # Time ratio against a peer (our time over the peer's): below 1 is faster than the peer.
 ratio() {
-  jq -s --arg n "$1" '[.[] | (.results | map({(.command): .median}) | add) | .FSCopyPath / .[$n]] | sort | .[length / 2 | floor]' "$work"/round-*.json
+  jq -s --arg o "$1" --arg n "$2" '[.[] | (.results | map({(.command): .median}) | add) | .[$o] / .[$n]] | sort | .[length / 2 | floor]' "$work"/round-*.json
 }
 echo "$rounds rounds of $runs runs per command"
-printf 'median FSCopyPath %.3f s, rsync -r --fsync %.3f s, cp -r + sync %.3f s\n' \
-  "$(median FSCopyPath)" "$(median "rsync -r --fsync")" "$(median "cp -r + sync")"
-printf 'time ratio vs rsync -r --fsync: %.2f   vs cp -r + sync: %.2f   (median of rounds)\n' \
-  "$(ratio "rsync -r --fsync")" "$(ratio "cp -r + sync")"
-echo "per-round ratio vs rsync: $(jq -s -c '[.[] | (.results | map({(.command): .median}) | add) | (.FSCopyPath / .["rsync -r --fsync"] * 100 | round / 100)]' "$work"/round-*.json)"
+printf 'median FSCopyPath %.3f s (with progress, as an upgrade copies: %.3f s), rsync -r --fsync %.3f s, cp -r + sync %.3f s\n' \
+  "$(median FSCopyPath)" "$(median "with progress")" "$(median "rsync -r --fsync")" "$(median "cp -r + sync")"
+for ours in FSCopyPath "with progress"; do
+  printf '%s time ratio vs rsync -r --fsync: %.2f   vs cp -r + sync: %.2f   (median of rounds)\n' "$ours" \
+    "$(ratio "$ours" "rsync -r --fsync")" "$(ratio "$ours" "cp -r + sync")"
+done
+per_round() { jq -s -c --arg o "$1" --arg n "$2" '[.[] | (.results | map({(.command): .median}) | add) | (.[$o] / .[$n] * 100 | round / 100)]' "$work"/round-*.json; }
+echo "per-round ratio of FSCopyPath vs rsync: $(per_round FSCopyPath "rsync -r --fsync"), vs cp + sync: $(per_round FSCopyPath "cp -r + sync")"
 
 peak() { rm -rf "$target"; sync; /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'; }
 mkdir -p "$work/empty"
