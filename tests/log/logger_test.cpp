@@ -65,7 +65,7 @@ TEST_F(LoggerTest, ThresholdsComeFromTheLevelFile)
     };
     const Case cases[] = {{"thr_seven", 7}, {"thr_three", 3}, {"thr_word", 0}, {"thr_num", 7},
                           {"thr_neg", -1},  {"thr_absent", 4}, {"default_component", 7},
-                          // out of range: the nearest int, as a stream extraction gives
+                          // a sign, and out of range the nearest int, as a stream extraction reads them
                           {"thr_plus", 5},  {"thr_big", INT_MAX}, {"thr_small", INT_MIN}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.threshold, Logger::GetCompLevel(c.component)) << c.component;

@@ -2,8 +2,8 @@
 #include "LinuxService.h"
 #include "Notify_Adapter.h"
 #include "ServiceTree.h"
-#include "UpgradeProgress.h"
 #include "Unprivileged.h"
+#include "UpgradeProgress.h"
 
 #include <gtest/gtest.h>
 
