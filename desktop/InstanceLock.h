@@ -15,6 +15,8 @@ public:
     // Failed, problem says why; a file that is not a regular file of this user is never trusted.
     Result tryLock(const QString& path, QString& problem);
     bool isLocked() const { return static_cast<bool>(fd); }
+    // Releases the lock; harmless when none is held.
+    void unlock() { fd.reset(); }
 
 private:
     FileDescriptor fd; // closing the last descriptor releases the flock

@@ -114,6 +114,15 @@ void HandlerThread::join()
 void Worker::HandleServicce()
 {
     LOG_DEBUG(kComponent, "running");
+    // Every change to the per-user folder, and the decision before it, happens under the lock
+    // that all launchers of this home share. When another launcher holds it too long, nothing is
+    // changed: the complete copy that is there is started.
+    if (!service->LockUserFolder()) {
+        service->PostUpgrade();
+        LOG_DEBUG(kComponent, "done");
+        emit sigServiceDone();
+        return;
+    }
     service->PreUpgrade();
     if (service->IsNeedUpgrade()) {
         emit sigShowMsg();
@@ -131,6 +140,7 @@ void Worker::HandleServicce()
     }
     service->RemoveAgedFolders();
     service->PostUpgrade();
+    service->UnlockUserFolder();
     LOG_DEBUG(kComponent, "done");
     emit sigServiceDone();
 }

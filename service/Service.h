@@ -2,6 +2,8 @@
 // the shipped one, replaces it safely and starts the per-user client.
 #pragma once
 
+#include "InstanceLock.h"
+
 #include <QString>
 
 #include <string>
@@ -42,6 +44,19 @@ public:
     // Moves the legacy data folder into the per-user folder, then removes the legacy folder.
     virtual void MigrateService();
 
+    // Takes the lock of the per-user folder, which every launcher of this home takes whatever its
+    // session or machine, waiting while another holds it (about a minute at most, logged), and
+    // then mends what runs cut short left. Returns false when the wait ran out: nothing may be
+    // changed then. Where the lock cannot be had at all, the run goes on without it (logged).
+    virtual bool LockUserFolder();
+    void UnlockUserFolder();
+    // How long LockUserFolder waits for another launcher.
+    void SetLockWait(int milliseconds);
+
+    // Returns whether folder is a complete copy: a real folder (not a link) with its version
+    // file, which the package copy writes last.
+    static bool IsCompleteCopy(const std::string& folder);
+
     // Returns 0 when the file or tree at source was copied to target, else -1.
     int FSCopyPath(const std::string& source, const std::string& target);
     // Removes the legacy application folder and the backups of runs that were cut short.
@@ -56,4 +71,8 @@ protected:
     std::string app_path;          // the per-user application folder
     VersionInfo target_version;    // the shipped copy
     VersionInfo source_version;    // the per-user copy
+
+private:
+    InstanceLock folderLock; // the per-user folder's lock, held from LockUserFolder on
+    int lockWaitMs = 60000;
 };

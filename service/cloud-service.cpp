@@ -7,8 +7,11 @@
 #include "file-op.h"
 #include "tree-copy.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QThread>
 
 #include <cstdio>
 
@@ -22,6 +25,13 @@ const char* const kVersionFile = "INFO";
 
 // Backup names tried per upgrade: "_tmp", then "_tmp1" to "_tmp9".
 const int kBackupNames = 10;
+
+// The lock that every launcher of a home takes before it changes the per-user folder, in that
+// folder itself: launchers of other sessions or other machines sharing the home take it too.
+const char* const kUserFolderLock = "upgrade.lock";
+
+// How often a launcher that waits for the lock tries again.
+const int kLockRetryMs = 50;
 
 bool IsUOSDesktop()
 {
@@ -61,30 +71,42 @@ void ReadVersionFile(const std::string& path, Service::VersionInfo& info)
     }
 }
 
-// A copy is complete when its version file is there: the package copy writes it last.
-bool IsCompleteCopy(const std::string& folder)
+// Flushes the folder that holds the copies, so that a rename in it survives a power cut; false
+// (logged) when that failed.
+bool FlushCopiesFolder(const std::string& app)
 {
-    _FILE_INFO_tag info;
-    return FSStat(folder + "/" + kVersionFile, info, false) == 0 && info.exists && info.type == FS_TYPE_FILE;
+    if (FSFsync(FSParentPath(app)) >= 0)
+        return true;
+    LOG_ERROR(kComponent, "failed to flush '%s'", FSParentPath(app).c_str());
+    return false;
 }
 
-// The version file goes first, so that a removal cut short never leaves a folder that looks
-// like a complete copy.
+// The version file goes first, and its removal is on disk before anything else goes: a removal
+// cut short, even by a power cut, never leaves a folder that looks like a complete copy. A link
+// in the copy's place is removed as a link; what it points to is never touched.
 int RemoveCopy(const std::string& folder)
 {
-    FSRemove(folder + "/" + kVersionFile, false);
+    _FILE_INFO_tag info;
+    if (FSStat(folder, info, false) < 0)
+        return -1;
+    if (!info.exists)
+        return 0;
+    if (info.type == FS_TYPE_DIR &&
+        (FSRemove(folder + "/" + kVersionFile, false) < 0 || FSFsync(folder) < 0))
+        return -1;
     return FSRemove(folder, false);
 }
 
 // Backups left by runs that were cut short are this launcher's own. A folder without its
 // version file is a half copy, never an installation: it goes. When the application folder is
 // missing, the newest complete backup takes its place; once it holds a complete copy, every
-// backup goes, so the backup names never run out.
+// backup goes, so the backup names never run out. A link under any of these names is never a
+// copy: it goes as a link.
 void TidyBackups(const std::string& app)
 {
     if (app.empty())
         return;
-    if (IsFileExist(app, false) && !IsCompleteCopy(app)) {
+    if (IsFileExist(app, false) && !Service::IsCompleteCopy(app)) {
         LOG_NOTE(kComponent, "removing the incomplete copy '%s'", app.c_str());
         if (RemoveCopy(app) < 0)
             LOG_ERROR(kComponent, "failed to remove the incomplete copy '%s'", app.c_str());
@@ -95,7 +117,7 @@ void TidyBackups(const std::string& app)
         for (int n = 0; n < kBackupNames; ++n) {
             const std::string backup = GetAppBackupDir(app, n);
             _FILE_INFO_tag info;
-            if (IsCompleteCopy(backup) && FSStat(backup + "/" + kVersionFile, info, false) == 0 &&
+            if (Service::IsCompleteCopy(backup) && FSStat(backup + "/" + kVersionFile, info, false) == 0 &&
                 (newest.empty() || info.mtime > newestTime)) {
                 newest = backup;
                 newestTime = info.mtime;
@@ -105,12 +127,14 @@ void TidyBackups(const std::string& app)
             LOG_NOTE(kComponent, "restoring the copy left in '%s'", newest.c_str());
             if (FSRename(newest, app, false) != 0)
                 LOG_ERROR(kComponent, "failed to restore app from '%s' -> '%s'", newest.c_str(), app.c_str());
+            // The restored copy must be in place on disk before any other backup goes.
+            FlushCopiesFolder(app);
         }
     }
-    const bool installed = IsCompleteCopy(app);
+    const bool installed = Service::IsCompleteCopy(app);
     for (int n = 0; n < kBackupNames; ++n) {
         const std::string backup = GetAppBackupDir(app, n);
-        if (!IsFileExist(backup, false) || (!installed && IsCompleteCopy(backup)))
+        if (!IsFileExist(backup, false) || (!installed && Service::IsCompleteCopy(backup)))
             continue;
         LOG_NOTE(kComponent, "removing the backup left in '%s'", backup.c_str());
         if (RemoveCopy(backup) < 0)
@@ -121,6 +145,66 @@ void TidyBackups(const std::string& app)
 } // namespace
 
 Service::Service() = default;
+
+bool Service::IsCompleteCopy(const std::string& folder)
+{
+    _FILE_INFO_tag info;
+    return FSStat(folder, info, false) == 0 && info.type == FS_TYPE_DIR &&
+           FSStat(folder + "/" + kVersionFile, info, false) == 0 && info.exists && info.type == FS_TYPE_FILE;
+}
+
+bool Service::LockUserFolder()
+{
+    const std::string folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
+    const std::string path = folder + "/" + kUserFolderLock;
+    _FILE_INFO_tag info;
+    if (FSMKDir(folder, true) == 0 && FSStat(path, info, false) == 0 && info.type == FS_TYPE_LINK) {
+        LOG_NOTE(kComponent, "removing the link '%s' in place of the lock file", path.c_str());
+        FSRemove(path, false);
+    }
+    const QString lockPath = QFile::decodeName(path.c_str());
+    QString problem;
+    InstanceLock::Result result = folderLock.tryLock(lockPath, problem);
+    if (result == InstanceLock::Result::HeldByOther) {
+        LOG_NOTE(kComponent, "waiting for another launcher, which holds '%s' (at most %d s)", path.c_str(),
+                 lockWaitMs / 1000);
+        QDeadlineTimer deadline(lockWaitMs);
+        while (result == InstanceLock::Result::HeldByOther && !deadline.hasExpired()) {
+            QThread::msleep(kLockRetryMs);
+            result = folderLock.tryLock(lockPath, problem);
+        }
+        if (result == InstanceLock::Result::Taken)
+            LOG_NOTE(kComponent, "the other launcher is done, going on");
+    }
+    switch (result) {
+    case InstanceLock::Result::Taken:
+        break;
+    case InstanceLock::Result::HeldByOther:
+        LOG_WARNING(kComponent,
+                    "another launcher held '%s' for %d s: changing nothing, starting the copy that is there",
+                    path.c_str(), lockWaitMs / 1000);
+        return false;
+    case InstanceLock::Result::Failed:
+        // A file system without locks (a network home without a lock service) must not keep the
+        // user from the client: the run goes on as it would alone.
+        LOG_WARNING(kComponent, "cannot lock the per-user folder: %s; going on without the lock",
+                    problem.toUtf8().constData());
+        break;
+    }
+    // What runs cut short left is mended first, so that the decision reads the folder as it is.
+    TidyBackups(app_path);
+    return true;
+}
+
+void Service::UnlockUserFolder()
+{
+    folderLock.unlock();
+}
+
+void Service::SetLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
+}
 
 Service::~Service() = default;
 
@@ -171,8 +255,10 @@ int Service::PrepareUserEnv()
     if (IsFileExist(app, false)) {
         for (;;) {
             backup = GetAppBackupDir(app, n);
-            if (FSRename(app, backup, false) == 0)
+            if (FSRename(app, backup, false) == 0) {
+                FlushCopiesFolder(app); // the backup is on disk before the copy takes its name
                 break;
+            }
             LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s'", app.c_str(), backup.c_str());
             if (++n == kBackupNames) {
                 LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s' at max retries, exiting",
@@ -193,11 +279,16 @@ int Service::PrepareUserEnv()
             RemoveCopy(app);
             if (FSRename(backup, app, false) != 0)
                 LOG_ERROR(kComponent, "failed to restore app from '%s' -> '%s'", backup.c_str(), app.c_str());
+            FlushCopiesFolder(app);
         }
         return -1;
     }
 
     LOG_INFO(kComponent, "user installation is ready, removing backup app");
+    // The new copy's own files are on disk; its name in the per-user folder must be too before
+    // the backup goes. Should that flush fail, the backups stay for the next run to remove.
+    if (!FlushCopiesFolder(app))
+        return 0;
     for (int k = 0; k <= n; ++k)
         RemoveCopy(GetAppBackupDir(app, k));
     return 0;

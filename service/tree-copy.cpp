@@ -25,6 +25,30 @@ constexpr int64_t kEntryUnits = 4096;
 // Threads that flush the written files at once.
 constexpr int kFlushThreads = 8;
 
+// Whether a link at path (relative to the top of the copy) with the given text points inside the
+// copy, judged by its text alone as rsync judges a safe link: relative, and never climbing above
+// the top. Every link that does not stay inside is replaced by what it points to, so a link that
+// does resolves inside the copy too.
+bool StaysInside(const std::string& path, const std::string& text)
+{
+    if (text.empty() || text[0] == '/')
+        return false;
+    int depth = static_cast<int>(std::count(path.begin(), path.end(), '/'));
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('/', start), text.size());
+        const std::string part = text.substr(start, end - start);
+        if (part == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 void UpgradeProgress::Report(int percent)
@@ -42,23 +66,40 @@ int TreeCopy::Run(const std::string& source, const std::string& target)
         countTree(source);
         totalUnits *= 2;
     }
+    copyRoot = target;
+    std::string realSource = source;
+    FSGetRealPath(realSource); // unchanged when it cannot be resolved: the copy then reports it
+    followed.assign(1, realSource);
     int result = copyTree(source, target, true);
     if (result == 0)
         result = flushWritten();
     if (result == 0 && options.lastName) {
-        const std::string from = source + "/" + options.lastName;
         _FILE_INFO_tag info;
-        if (FSStat(from, info, false) == 0 && info.exists && info.type != FS_TYPE_DIR) {
-            // FSCopy flushes the file itself; the folder's flush then makes its entry durable.
-            result = copyEntry(source, target, options.lastName, FS_TYPE_FILE, info.size) == 0 &&
-                             FSFsync(target) >= 0
-                         ? 0
-                         : -1;
-        }
+        if (FSStat(source + "/" + options.lastName, info, false) == 0 && info.exists && info.type != FS_TYPE_DIR)
+            result = copyLast(source, target, info.size);
     }
     if (result == 0 && options.reportProgress)
         UpgradeProgress::Report(UpgradeProgress::kCopyEnd);
     return result;
+}
+
+// The mark of a complete copy arrives whole or not at all: it is written under a temporary name
+// and flushed, renamed into place, and then its folder is flushed. Its presence thus means that
+// it, and everything flushed before it, is on disk.
+int TreeCopy::copyLast(const std::string& source, const std::string& target, int64_t size)
+{
+    const std::string from = source + "/" + options.lastName;
+    const std::string to = target + "/" + options.lastName;
+    std::string temporary;
+    if (FSCreateTempPath(target, temporary) != 0 || FSCopy(from, temporary, false, true) < 0 ||
+        FSRename(temporary, to, false) != 0 || FSFsync(target) < 0) {
+        if (!temporary.empty())
+            FSRemove(temporary, false);
+        LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
+        return -1;
+    }
+    advance(2 * (size + kEntryUnits));
+    return 0;
 }
 
 int TreeCopy::copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
@@ -73,31 +114,68 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
             size = info.size;
         }
     }
-    const bool last = options.lastName && name == options.lastName && type != FS_TYPE_DIR;
-    int result = 0;
-    if (type == FS_TYPE_DIR) {
-        result = copyTree(from, to, false);
-    } else if (type == FS_TYPE_LINK) { // the same link, as cp -a copies it: a folder link is no file
-        result = FSCopyLink(from, to);
-    } else if (last) {
-        result = FSCopy(from, to, false, true);
-    } else {
-        // A large file moves the bar while it is written, not only once it is.
-        result = FSCopyFlushLater(from, to, true, [this](size_t bytes) { advance(static_cast<int64_t>(bytes)); });
-        if (result >= 0 && type == FS_TYPE_FILE) {
-            written.push_back(to);
-            writtenUnits.push_back(size + kEntryUnits);
-        }
-    }
+    const int result = type == FS_TYPE_DIR    ? copyTree(from, to, false)
+                       : type == FS_TYPE_LINK ? copyLink(from, to, size)
+                                              : copyFile(from, to, type == FS_TYPE_FILE ? size : -1);
     if (result < 0) {
         LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
         return -1;
     }
-    if (type == FS_TYPE_DIR)
-        return 0;
-    const bool toldWhileWritten = !last && type != FS_TYPE_LINK;
-    advance(last ? 2 * (size + kEntryUnits) : toldWhileWritten ? kEntryUnits : size + kEntryUnits);
     return 0;
+}
+
+// Copies one file with its write-back started, to be flushed with the others; size is -1 for an
+// entry that is not a regular file (FSCopy refuses it). A large file moves the bar while it is
+// written, not only once it is.
+int TreeCopy::copyFile(const std::string& from, const std::string& to, int64_t size)
+{
+    if (FSCopyFlushLater(from, to, true, [this](size_t bytes) { advance(static_cast<int64_t>(bytes)); }) < 0)
+        return -1;
+    if (size >= 0) {
+        written.push_back(to);
+        writtenUnits.push_back(size + kEntryUnits);
+    }
+    advance(kEntryUnits);
+    return 0;
+}
+
+// A link that is relative and stays inside the package is made again as a link (as cp -a
+// does). Any other link is copied as what it points to, as rsync's --copy-unsafe-links does: a
+// link into the system installation would make the user's copy change with it and break
+// without it, and a link that leaves the package would dangle in the user's copy.
+int TreeCopy::copyLink(const std::string& from, const std::string& to, int64_t size)
+{
+    std::string text;
+    if (FSReadSymbolicLink(from, text) < 0)
+        return -1;
+    if (StaysInside(to.substr(copyRoot.size() + 1), text)) {
+        if (FSCopyLink(from, to) < 0)
+            return -1;
+        advance(size + kEntryUnits);
+        return 0;
+    }
+    std::string resolved = from;
+    if (FSGetRealPath(resolved) < 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: the link '%s' leaves the package and what it points to, '%s', is missing",
+                  from.c_str(), text.c_str());
+        return -1;
+    }
+    _FILE_INFO_tag info;
+    if (FSStat(resolved, info, false) < 0)
+        return -1;
+    if (info.type != FS_TYPE_DIR)
+        return copyFile(resolved, to, info.type == FS_TYPE_FILE ? info.size : -1);
+    // A folder reached again through its own content would be copied for ever.
+    for (const std::string& folder : followed) {
+        if (FSIsParentFolder(resolved, folder)) {
+            LOG_ERROR(kComponent, "FSCopyPath: the link '%s' leads back into '%s'", from.c_str(), resolved.c_str());
+            return -1;
+        }
+    }
+    followed.push_back(resolved);
+    const int result = copyTree(resolved, to, false);
+    followed.pop_back();
+    return result;
 }
 
 int TreeCopy::copyTree(const std::string& source, const std::string& target, bool top)

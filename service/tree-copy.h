@@ -26,11 +26,16 @@ private:
     int copyTree(const std::string& source, const std::string& target, bool top);
     int copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
                   int64_t size);
+    int copyFile(const std::string& from, const std::string& to, int64_t size);
+    int copyLink(const std::string& from, const std::string& to, int64_t size);
+    int copyLast(const std::string& source, const std::string& target, int64_t size);
     int flushWritten();
     void countTree(const std::string& folder);
     void advance(int64_t units);
 
     Options options;
+    std::string copyRoot;              // the target: a link that stays inside it is kept as a link
+    std::vector<std::string> followed; // folders being copied through links, and the source
     // Files and folders written, flushed together once the writing is done.
     std::vector<std::string> written;
     std::vector<int64_t> writtenUnits;

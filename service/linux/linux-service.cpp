@@ -11,6 +11,7 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -150,6 +151,14 @@ private:
     bool gone = false;
 };
 
+// Whether path is a regular file that can be opened for reading (a FIFO is never waited on).
+bool IsReadableFile(const std::string& path)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status;
+    return fd && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 LinuxService::LinuxService()
@@ -215,6 +224,14 @@ void LinuxService::StopService()
 
 int LinuxService::HandlePackageUpgrade()
 {
+    // A package without its version file could only ever be installed as a half copy, which
+    // the next run would delete: the user's copy stays as it is, and its client running.
+    const std::string package = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/package/misthaven";
+    if (!IsReadableFile(package + "/INFO")) {
+        LOG_ERROR(kComponent, "the package '%s' has no readable version file INFO, not installing it",
+                  package.c_str());
+        return -1;
+    }
     if (PerUserBinPathExist()) {
         LOG_DEBUG(kComponent, "local appdata exist");
         StopService();
@@ -269,6 +286,10 @@ bool LinuxService::PerUserBinPathExist()
 int LinuxService::LaunchPerUserBin()
 {
     const std::string script = app_path + "/package/start-stop";
+    if (!IsCompleteCopy(app_path)) { // a copy another launcher is still writing, or a half copy
+        LOG_NOTE(kComponent, "no client to start: '%s' holds no complete copy", app_path.c_str());
+        return 0;
+    }
     if (!IsFileExist(script, false)) {
         LOG_NOTE(kComponent, "no client to start: '%s' is missing", script.c_str());
         return 0;
