@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <csignal>
 #include <thread>
@@ -32,6 +35,7 @@ sed -n 's/^build_version=//p' "$app/INFO" >> "$app/../started"
 
 struct DriverOptions {
     rlim_t fileSizeLimit = RLIM_INFINITY; // a lower limit makes writing a larger file fail
+    int lockWaitMs = 60000;               // the wait for another run's lock on the per-user folder
 };
 
 pid_t startDriver(const ServiceTree& tree, const DriverOptions& options = DriverOptions())
@@ -46,7 +50,8 @@ pid_t startDriver(const ServiceTree& tree, const DriverOptions& options = Driver
             signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        execl(program.constData(), program.constData(), home.constData(), root.constData(), nullptr);
+        const std::string wait = std::to_string(options.lockWaitMs);
+        execl(program.constData(), program.constData(), home.constData(), root.constData(), wait.c_str(), nullptr);
         _exit(127);
     }
     return pid;
@@ -194,6 +199,75 @@ TEST_F(InterruptedUpgrade, AFailedCopyAfterKillsBringsBackTheNewestCompleteCopy)
     EXPECT_EQ(oldCopy, ServiceTree::snapshot(tree.appFolder()));
     EXPECT_EQ(QStringList(), backupsLeft(tree));
     EXPECT_EQ("1200", lastStarted(tree));
+}
+
+// A run that holds the per-user folder's lock and makes no progress (stopped, or hung on a dead
+// network mount) keeps the next one waiting only so long: that one then changes nothing, starts
+// the complete copy that is there, and says why.
+TEST_F(InterruptedUpgrade, AStoppedLockHolderIsWaitedForOnlySoLong)
+{
+    const QByteArray lockFile = QFile::encodeName(tree.userFolder() + "/upgrade.lock");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = open(lockFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0)
+            _exit(1);
+        raise(SIGSTOP);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(holder, waitpid(holder, &status, WUNTRACED));
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const auto before = ServiceTree::snapshot(tree.appFolder());
+
+    DriverOptions shortWait;
+    shortWait.lockWaitMs = 1000;
+    EXPECT_EQ(3, runDriver(tree, shortWait));
+    kill(holder, SIGKILL);
+    waitpid(holder, &status, 0);
+
+    EXPECT_EQ(before, ServiceTree::snapshot(tree.appFolder()));
+    EXPECT_EQ(QStringList(), backupsLeft(tree));
+    EXPECT_EQ("1200", lastStarted(tree));
+    const QByteArray log = driverLog(tree);
+    EXPECT_TRUE(log.contains("waiting for another launcher")) << log.constData();
+    EXPECT_TRUE(log.contains("[WARNING] cloud-service")) << log.constData();
+    EXPECT_TRUE(log.contains("changing nothing, starting the copy that is there")) << log.constData();
+
+    // With the holder gone, the next run upgrades at once.
+    EXPECT_EQ(0, runDriver(tree, shortWait));
+    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+}
+
+// The same holder stopped in the middle of its copy: the run that gives up touches neither the
+// half copy nor the backup, and starts nothing; the holder, let go, finishes its upgrade.
+TEST_F(InterruptedUpgrade, AHolderStoppedMidCopyIsLeftToFinish)
+{
+    const pid_t holder = startDriver(tree);
+    ASSERT_GT(holder, 0);
+    for (int i = 0; i < 20000 && countBulkFiles(tree.appFolder()) < 50; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(holder, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(holder, waitpid(holder, &status, WUNTRACED));
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the run ended before it could be stopped";
+    const auto halfCopy = ServiceTree::snapshot(tree.appFolder());
+    const auto backup = ServiceTree::snapshot(tree.appFolder() + "_tmp");
+    ASSERT_FALSE(backup.isEmpty());
+
+    DriverOptions shortWait;
+    shortWait.lockWaitMs = 1000;
+    EXPECT_EQ(3, runDriver(tree, shortWait));
+    EXPECT_EQ(halfCopy, ServiceTree::snapshot(tree.appFolder()));
+    EXPECT_EQ(backup, ServiceTree::snapshot(tree.appFolder() + "_tmp"));
+    EXPECT_EQ("", lastStarted(tree));
+
+    kill(holder, SIGCONT);
+    ASSERT_EQ(holder, waitpid(holder, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+    EXPECT_EQ(QStringList(), backupsLeft(tree));
+    EXPECT_EQ("1201", lastStarted(tree));
 }
 
 // A first installation onto a full disk: nothing half-copied stays to be started, and the next

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -61,9 +62,10 @@ QList<int> percentsSeen(const QSignalSpy& spy)
 // Back up, install, roll back, clean up.
 
 enum class After { Package, OldCopy, Nothing };
-// What breaks the copy of the package: a FIFO in it (no file to copy), or a listing of one of
-// its folders that fails part way.
-enum class Broken { No, Fifo, Listing };
+// What breaks the copy of the package: a FIFO in it (no file to copy), a listing of one of its
+// folders that fails part way, a package without its version file, or a link out of the package
+// to something missing.
+enum class Broken { No, Fifo, Listing, NoVersionFile, LinkOutToNothing };
 
 struct UpgradeCase {
     const char* name;
@@ -74,7 +76,7 @@ struct UpgradeCase {
     After after;
     int backupFailures;   // "failed to backup app from" lines
     const char* logLine;
-    bool linksInPackage = false; // the package holds a folder link and a file link
+    bool linksInPackage = false; // links inside the package, and out of it to a file and a folder
 };
 
 std::ostream& operator<<(std::ostream& out, const UpgradeCase& c)
@@ -99,6 +101,12 @@ const UpgradeCase kUpgradeCases[] = {
      "Failed to extract package, and no old installation to rollback"},
     {"package_with_links", true, 0, Broken::No, 0, After::Package, 0, "user installation is ready, removing backup app",
      true},
+    // Installing it would leave a half copy that the next run deletes: the old copy stays, and
+    // its client is not even stopped.
+    {"package_without_version_file", true, 0, Broken::NoVersionFile, -1, After::OldCopy, 0,
+     "has no readable version file INFO, not installing it"},
+    {"package_with_link_out_to_nothing", true, 0, Broken::LinkOutToNothing, -1, After::OldCopy, 0,
+     "leaves the package and what it points to, '../../../gone', is missing"},
 };
 
 class Upgrade : public ::testing::TestWithParam<UpgradeCase> {
@@ -114,11 +122,26 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
     if (c.broken == Broken::Fifo) { // refused by the copy, without waiting for a writer
         ASSERT_EQ(0, mkfifo(QFile::encodeName(tree.package() + "/lib/libgone.so").constData(), 0644));
     }
-    if (c.linksInPackage) { // copied as the same links, as cp -a copies them
+    if (c.broken == Broken::NoVersionFile) {
+        ASSERT_TRUE(QFile::remove(tree.package() + "/INFO"));
+    }
+    if (c.broken == Broken::LinkOutToNothing) {
+        ASSERT_EQ(0, symlink("../../../gone", QFile::encodeName(tree.package() + "/gone").constData()));
+    }
+    const QString outside = tree.base() + "/outside";
+    if (c.linksInPackage) {
+        // Inside the package, relative: made again as the same links, as cp -a makes them, even
+        // one that dangles.
         ASSERT_TRUE(tree.writeFile(tree.package() + "/lib/deep/libdeep.so", "deep"));
         ASSERT_EQ(0, symlink("lib/deep", QFile::encodeName(tree.package() + "/deeplink").constData()));
         ASSERT_EQ(0, symlink("mist-drive-ui", QFile::encodeName(tree.package() + "/bin/client").constData()));
         ASSERT_EQ(0, symlink("../missing", QFile::encodeName(tree.package() + "/lib/dangling").constData()));
+        // Out of it, absolute or climbing out: copied as what they point to.
+        ASSERT_TRUE(tree.writeFile(outside + "/readme.txt", "outside file"));
+        ASSERT_TRUE(tree.writeFile(outside + "/folder/inner.txt", "outside folder"));
+        ASSERT_EQ(0, symlink(QFile::encodeName(outside + "/readme.txt").constData(),
+                             QFile::encodeName(tree.package() + "/readme.txt").constData()));
+        ASSERT_EQ(0, symlink("../../../../outside/folder", QFile::encodeName(tree.package() + "/lib/folder").constData()));
     }
     if (c.oldCopy) {
         ASSERT_TRUE(tree.installOldCopy(1200));
@@ -127,7 +150,13 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
         ASSERT_TRUE(tree.writeFile(backupName(tree, k) + "/stale.txt", QByteArray::number(k)));
     }
     const auto oldCopy = ServiceTree::snapshot(tree.appFolder());
-    const auto package = ServiceTree::snapshot(tree.package());
+    auto package = ServiceTree::snapshot(tree.package());
+    if (c.linksInPackage) {
+        package["readme.txt"] = "outside file";
+        package["lib/folder"] = "dir";
+        package["lib/folder/inner.txt"] = "outside folder";
+    }
+    const auto outsideBefore = ServiceTree::snapshot(outside);
 
     if (c.broken == Broken::Listing) {
         ASSERT_TRUE(failListingOf(QFile::encodeName(tree.package() + "/share").toStdString(), 1));
@@ -160,10 +189,78 @@ TEST_P(Upgrade, LeavesOneCompleteCopy)
     const QByteArray log = tree.log();
     EXPECT_TRUE(log.contains(c.logLine)) << log.constData();
     EXPECT_EQ(c.backupFailures, log.count("failed to backup app from '")) << log.constData();
-    EXPECT_EQ(c.oldCopy, log.contains("local appdata exist")); // the client is stopped only if installed
+    // The client is stopped only if installed, and only for a package that can be installed.
+    EXPECT_EQ(c.oldCopy && c.broken != Broken::NoVersionFile, log.contains("local appdata exist"));
+    EXPECT_EQ(outsideBefore, ServiceTree::snapshot(outside));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Upgrade, ::testing::ValuesIn(kUpgradeCases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The launcher's own names in the per-user folder, planted as links to a folder elsewhere: each
+// goes as a link, is never a copy, and nothing it points to is touched.
+
+struct LinkCase {
+    const char* name;
+    const char* linkName; // in the per-user folder, pointing at the sentinel (its INFO for the lock)
+    bool oldCopy;
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& c)
+{
+    return out << c.name;
+}
+
+const LinkCase kLinkCases[] = {
+    {"copy_is_a_link", "VendaneRidod.app", false},
+    {"backup_beside_a_copy_is_a_link", "VendaneRidod.app_tmp", true},
+    {"backup_without_a_copy_is_a_link", "VendaneRidod.app_tmp3", false},
+    {"lock_file_is_a_link", "upgrade.lock", true},
+};
+
+class LauncherNamesAsLinks : public ::testing::TestWithParam<LinkCase> {
+protected:
+    ServiceTree tree;
+};
+
+TEST_P(LauncherNamesAsLinks, AreRemovedAsLinksAndNeverFollowed)
+{
+    const LinkCase& c = GetParam();
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    if (c.oldCopy) {
+        ASSERT_TRUE(tree.installOldCopy(1200));
+    }
+    // A complete copy, newer than anything: were it taken for a copy, it would be kept or restored.
+    const QString sentinel = tree.base() + "/sentinel";
+    ASSERT_TRUE(tree.writeFile(sentinel + "/INFO", ServiceTree::versionFile("1300")));
+    ASSERT_TRUE(tree.writeFile(sentinel + "/bin/mist-drive-ui", "someone else's"));
+    ASSERT_TRUE(tree.writeFile(sentinel + "/package/start-stop", "#!/bin/sh\n"));
+    const auto sentinelBefore = ServiceTree::snapshot(sentinel);
+    const QString link = tree.userFolder() + "/" + c.linkName;
+    const QString target = QString(c.linkName) == "upgrade.lock" ? sentinel + "/INFO" : sentinel;
+    ASSERT_TRUE(QDir().mkpath(tree.userFolder()));
+    ASSERT_EQ(0, symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()));
+
+    LinuxService service; // as the worker runs it
+    ASSERT_TRUE(service.LockUserFolder());
+    service.PreUpgrade();
+    ASSERT_TRUE(service.IsNeedUpgrade());
+    EXPECT_EQ(0, service.HandlePackageUpgrade());
+    service.RemoveAgedFolders();
+    service.UnlockUserFolder();
+
+    EXPECT_EQ(sentinelBefore, ServiceTree::snapshot(sentinel));
+    EXPECT_FALSE(QFileInfo(tree.appFolder()).isSymLink());
+    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FALSE(QFileInfo(QFile::decodeName(backupName(tree, k))).isSymLink()) << k;
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(backupName(tree, k)))) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LauncherNamesAsLinks, ::testing::ValuesIn(kLinkCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // A user on a slow disk sees the bar move through the copy, in many steps, and reach the end of
@@ -538,7 +635,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PidFile, ::testing::ValuesIn(kPidCases),
 
 struct LaunchCase {
     const char* name;
-    const char* script; // or nullptr: no start script
+    const char* script;   // or nullptr: no start script
+    bool complete = true; // the copy has its version file, written last by the copy
 };
 
 std::ostream& operator<<(std::ostream& out, const LaunchCase& c)
@@ -551,6 +649,8 @@ const LaunchCase kLaunchCases[] = {
     {"script_succeeds", "#!/bin/sh\nsleep 0.2\necho \"$1\" > \"$(dirname \"$0\")/started\"\n"},
     {"script_fails", "#!/bin/sh\nsleep 0.2\necho \"$1\" > \"$(dirname \"$0\")/started\"\nexit 3\n"},
     {"no_script", nullptr},
+    // A copy that another launcher is still writing, or that a crash cut short, is never started.
+    {"half_copy", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/started\"\n", false},
 };
 
 class PostUpgrade : public ::testing::TestWithParam<LaunchCase> {
@@ -567,13 +667,17 @@ TEST_P(PostUpgrade, RunsTheStartScriptAndWaits)
         ASSERT_TRUE(tree.writeFile(script, c.script));
         ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
     }
+    if (c.complete) {
+        ASSERT_TRUE(tree.writeFile(tree.appFolder() + "/INFO", ServiceTree::versionFile("1200")));
+    }
 
     LinuxService service;
     EXPECT_EQ(0, service.PostUpgrade());
 
     QFile started(tree.appFolder() + "/package/started");
-    EXPECT_EQ(c.script != nullptr, started.open(QIODevice::ReadOnly));
-    if (c.script) {
+    const bool starts = c.script && c.complete;
+    EXPECT_EQ(starts, started.open(QIODevice::ReadOnly));
+    if (starts) {
         EXPECT_EQ("start\n", started.readAll());
     }
 }
@@ -591,6 +695,7 @@ TEST(StartedClient, InheritsNoDescriptorOfTheLauncher)
     ASSERT_TRUE(tree.writeFile(script, "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done"
                                        " > \"$(dirname \"$0\")/descriptors\"\n"));
     ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
+    ASSERT_TRUE(tree.writeFile(tree.appFolder() + "/INFO", ServiceTree::versionFile("1200")));
     const QByteArray heldOpen = QFile::encodeName(tree.appFolder() + "/held-open");
     const int inheritable = ::open(heldOpen.constData(), O_WRONLY | O_CREAT, 0600); // no O_CLOEXEC
     ASSERT_GE(inheritable, 0);
