@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Package copy: the service's recursive copy (every file and folder on disk when it returns; also
-# as an upgrade runs it, with its progress counted and reported) against
+# as an upgrade runs it, with its progress counted and reported, and the whole upgrade of a home's
+# copy: lock, backup, copy with INFO last, flushes, removal of the backup) against
 # `rsync -r --fsync` (files flushed one by one) and `cp -r` followed by `sync`, timed together by
 # hyperfine, on a generated package of 2,000 files and about 180 MB; then the peak memory of each,
 # and of the copy program copying an empty folder (its idle size).
@@ -19,9 +20,10 @@ rounds=${ROUNDS:-5}
 runs=${RUNS:-3}
 [ -x "$program" ] || { echo "copy.sh: build $program first (-DVR_BUILD_BENCH=ON)" >&2; exit 1; }
 
-# 2,000 files in 40 folders (some nested), sizes spread from 1 KiB to about 180 KiB.
-package=$work/package
-if [ ! -f "$work/package.complete" ]; then
+# 2,000 files in 40 folders (some nested), sizes spread from 1 KiB to about 180 KiB, and an INFO;
+# laid out as a resource root's package folder, so that the whole upgrade reads it from there.
+package=$work/root/package/misthaven
+if [ ! -f "$work/root.complete" ]; then
   rm -rf "$package"
   for i in $(seq 0 1999); do
     folder=$package/d$((i % 40))
@@ -29,19 +31,24 @@ if [ ! -f "$work/package.complete" ]; then
     mkdir -p "$folder"
     head -c $(( (i * 7919 % 179000) + 1024 )) /dev/urandom > "$folder/f$i.bin"
   done
-  touch "$work/package.complete"
+  printf '[Version]\nbuild_version=2\n' > "$package/INFO"
+  touch "$work/root.complete"
 fi
+# The whole upgrade replaces a small older copy in a home of its own.
+home=$work/home
+old_copy="rm -rf '$home' && mkdir -p '$home/.VendaneRidod/VendaneRidod.app' && echo old > '$home/.VendaneRidod/VendaneRidod.app/INFO'"
 echo "package: $(find "$package" -type f | wc -l) files, $(du -sm "$package" | cut -f1) MB"
 
 target=$work/copy
-# Shared machines drift: several short rounds, each timing all three commands back to back; the
+# Shared machines drift: several short rounds, each timing every command back to back; the
 # ratios are the medians of the per-round ratios.
 rm -f "$work"/round-*.json
 for round in $(seq 1 "$rounds"); do
   hyperfine --runs "$runs" --warmup 1 --style basic --export-json "$work/round-$round.json" \
-    --prepare "rm -rf '$target'; sync" \
+    --prepare "rm -rf '$target'; $old_copy; sync" \
     -n FSCopyPath "'$program' '$package' '$target'" \
     -n "with progress" "'$program' --progress '$package' '$target'" \
+    -n "whole upgrade" "'$program' --upgrade '$work/root' '$home'" \
     -n "rsync -r --fsync" "rsync -r --fsync '$package/' '$target'" \
     -n "cp -r + sync" "cp -r '$package' '$target' && sync" >/dev/null
 done
@@ -54,7 +61,8 @@ ratio() {
 echo "$rounds rounds of $runs runs per command"
 printf 'median FSCopyPath %.3f s (with progress, as an upgrade copies: %.3f s), rsync -r --fsync %.3f s, cp -r + sync %.3f s\n' \
   "$(median FSCopyPath)" "$(median "with progress")" "$(median "rsync -r --fsync")" "$(median "cp -r + sync")"
-for ours in FSCopyPath "with progress"; do
+printf 'median whole upgrade %.3f s\n' "$(median "whole upgrade")"
+for ours in FSCopyPath "with progress" "whole upgrade"; do
   printf '%s time ratio vs rsync -r --fsync: %.2f   vs cp -r + sync: %.2f   (median of rounds)\n' "$ours" \
     "$(ratio "$ours" "rsync -r --fsync")" "$(ratio "$ours" "cp -r + sync")"
 done

@@ -1,6 +1,7 @@
 // Reader of small "key = value" text files (the log level file, the client's pid file).
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -11,6 +12,8 @@ public:
     // 0 when the whole file was read; -1 for an empty path, an unreadable file or a syntax
     // error (a syntax error also empties the table).
     int read(const std::string& path);
+    // The same for a stream already open, read to its end; the stream stays open.
+    int read(FILE* file);
 
     // The value stored under key; an absent key is inserted with an empty value.
     std::string& operator[](const std::string& key) { return entries[key]; }

@@ -63,10 +63,11 @@ int Config::read(const std::string& path)
     if (path.empty())
         return -1;
     const std::unique_ptr<FILE, decltype(&std::fclose)> opened(std::fopen(path.c_str(), "re"), &std::fclose);
-    FILE* file = opened.get();
-    if (!file)
-        return -1;
+    return opened ? read(opened.get()) : -1;
+}
 
+int Config::read(FILE* file)
+{
     int result = 0;
     char line[8192];
     std::string key, value;

@@ -5,10 +5,12 @@
 #include "file-descriptor.h"
 #include "file-info.h"
 #include "file-misc.h"
+#include "stop-request.h"
 
 #include "Logger.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +46,21 @@ bool writeAll(int fd, const char* data, size_t size)
         size -= static_cast<size_t>(written);
     }
     return true;
+}
+
+// A write past the session's file-size limit (ulimit -f) fails with EFBIG, as the launcher
+// ignores SIGXFSZ: the message names the limit, which is what the user or admin can change.
+// errno is left as it was.
+void logWriteFailure(int error)
+{
+    struct rlimit limit;
+    if (error == EFBIG && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        LOG_ERROR(kComponent, "CopyFile: write: %s (%d): the file-size limit (ulimit -f) is %llu bytes",
+                  std::strerror(error), error, static_cast<unsigned long long>(limit.rlim_cur));
+    } else {
+        LOG_ERROR(kComponent, "CopyFile: write: %s (%d)", std::strerror(error), error);
+    }
+    errno = error;
 }
 
 void logOpenFailure(const std::string& path, int error)
@@ -94,12 +111,15 @@ int copyBytes(int in, int out, const std::function<void(size_t)>& copied)
         if (got == 0)
             return 0;
         if (!writeAll(out, buffer.data(), static_cast<size_t>(got))) {
-            const int error = errno;
-            LOG_ERROR(kComponent, "CopyFile: write: %s (%d)", std::strerror(error), error);
-            return isDiskFull(error) ? -2 : -1;
+            logWriteFailure(errno);
+            return isDiskFull(errno) ? -2 : -1;
         }
         if (copied)
             copied(static_cast<size_t>(got));
+        if (StopSignal() != 0) { // a logout does not wait for the rest of a large file
+            LOG_ERROR(kComponent, "CopyFile: stopped by signal %d", StopSignal());
+            return -1;
+        }
     }
 }
 

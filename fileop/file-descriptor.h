@@ -29,6 +29,13 @@ public:
     explicit operator bool() const { return fd >= 0; }
     // Closes now, for a caller that must close before a later step.
     void reset() { *this = FileDescriptor(); }
+    // Hands the descriptor to a new owner (a stdio stream, say) and forgets it.
+    int release()
+    {
+        const int handed = fd;
+        fd = -1;
+        return handed;
+    }
 
 private:
     int fd;

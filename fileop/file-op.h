@@ -4,4 +4,5 @@
 #include "file-info.h"
 #include "file-copy.h"
 #include "file-misc.h"
+#include "stop-request.h"
 #include "tmp-name.h"

@@ -9,12 +9,14 @@
 #include "Notify_Adapter.h"
 #include "StrTable.h"
 #include "UIPathManager.h"
+#include "stop-request.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QThread>
 
+#include <cstring>
 #include <limits>
 
 // QThread::wait synchronises through Qt's own futex-based primitives, which ThreadSanitizer
@@ -114,35 +116,60 @@ void HandlerThread::join()
 void Worker::HandleServicce()
 {
     LOG_DEBUG(kComponent, "running");
+    runService();
+    if (const int signal = StopSignal()) {
+        LOG_WARNING(kComponent, "stopped by SIG%s (%d) while %s: the per-user folder holds a complete copy or none, "
+                    "the client is not started", sigabbrev_np(signal), signal, StepAtStop());
+        exitCode = 128 + signal;
+    } else if (!service->ClientStarted()) {
+        exitCode = 1;
+    }
+    LOG_DEBUG(kComponent, "done");
+    emit sigServiceDone();
+}
+
+// The steps of a run. A stop that a signal requests ends it at the next step: a copy in
+// progress fails and is rolled back, and no client is started.
+void Worker::runService()
+{
     // Every change to the per-user folder, and the decision before it, happens under the lock
     // that all launchers of this home share. When another launcher holds it too long, nothing is
     // changed: the complete copy that is there is started.
-    if (!service->LockUserFolder()) {
-        service->PostUpgrade();
-        LOG_DEBUG(kComponent, "done");
-        emit sigServiceDone();
+    SetRunStep("waiting for the lock of the per-user folder");
+    const bool locked = service->LockUserFolder();
+    if (StopSignal() != 0)
         return;
+    if (locked) {
+        SetRunStep("reading the versions");
+        service->PreUpgrade();
+        if (service->IsNeedUpgrade())
+            upgrade();
+        else
+            LOG_DEBUG(kComponent, "no need to upgrade");
+        SetRunStep("tidying up");
+        service->RemoveAgedFolders();
     }
-    service->PreUpgrade();
-    if (service->IsNeedUpgrade()) {
-        emit sigShowMsg();
-        if (service->HandlePackageUpgrade() != 0) {
-            LOG_ERROR(kComponent, "Failed to upgrade package");
-            // The user must learn that the upgrade did not happen, not see the dialog vanish.
-            emit sigSetLabelText(StrTable::LoadStr(kUpgradeFailedText));
-            QThread::msleep(kFailureNoticeMs);
-        } else {
-            emit sigUpdateProgress(100, 100);
-            emit sigSetLabelText(StrTable::LoadStr(kReadyText).arg(StrTable::LoadStr(kClientName)));
-        }
-    } else {
-        LOG_DEBUG(kComponent, "no need to upgrade");
+    if (StopSignal() == 0) {
+        SetRunStep("starting the client");
+        service->PostUpgrade();
     }
-    service->RemoveAgedFolders();
-    service->PostUpgrade();
     service->UnlockUserFolder();
-    LOG_DEBUG(kComponent, "done");
-    emit sigServiceDone();
+}
+
+void Worker::upgrade()
+{
+    emit sigShowMsg();
+    if (service->HandlePackageUpgrade() != 0) {
+        LOG_ERROR(kComponent, "Failed to upgrade package");
+        if (StopSignal() != 0)
+            return;
+        // The user must learn that the upgrade did not happen, not see the dialog vanish.
+        emit sigSetLabelText(StrTable::LoadStr(kUpgradeFailedText));
+        QThread::msleep(kFailureNoticeMs);
+    } else {
+        emit sigUpdateProgress(100, 100);
+        emit sigSetLabelText(StrTable::LoadStr(kReadyText).arg(StrTable::LoadStr(kClientName)));
+    }
 }
 
 Launcher::Launcher(const QString& languageCode)
@@ -231,5 +258,5 @@ void Launcher::LaunchDone()
     }
     worker->QuitThread();
     worker->JoinThread();
-    QCoreApplication::quit();
+    QCoreApplication::exit(worker->ExitCode());
 }

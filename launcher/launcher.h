@@ -47,6 +47,9 @@ public:
     void StartThread();
     void QuitThread();
     void JoinThread();
+    // The run's exit code once the thread has been joined: 0, 1 when no client could be
+    // started, 128 + the signal's number when a signal stopped the run.
+    int ExitCode() const { return exitCode; }
 
 signals:
     void sigServiceDone();
@@ -58,8 +61,12 @@ public slots:
     void HandleServicce();
 
 private:
+    void runService();
+    void upgrade();
+
     std::unique_ptr<Service> service;
     std::unique_ptr<HandlerThread> thread; // ends, and goes, before the service
+    int exitCode = 0;                      // written by the worker thread, read after the join
 };
 
 class Launcher : public QObject {

@@ -7,6 +7,7 @@
 #include "QtSingleApplication.h"
 #include "Service.h"
 #include "UIPathManager.h"
+#include "stop-request.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <memory>
 #include <cstdio>
 
@@ -213,6 +215,25 @@ int answerCommandLine(int argc, char** argv)
     return -1;
 }
 
+void onStopSignal(int signal)
+{
+    RequestStop(signal);
+}
+
+// A logout's SIGTERM or SIGHUP, or an interrupt, asks the run to stop: it winds down at the next
+// step (a copy in progress is rolled back) and says so, instead of dying with a half copy. A
+// write past the session's file-size limit is a failed write (EFBIG), not the end of the run.
+void installSignalHandlers()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
 // The string table and the application font; returns the user's language, whose catalogue the
 // launcher reads only when it shows the dialog (most logins show nothing).
 QString initializeLanguage(QtSingleApplication& /*app*/)
@@ -226,6 +247,7 @@ QString initializeLanguage(QtSingleApplication& /*app*/)
 
 int main(int argc, char** argv)
 {
+    installSignalHandlers();
     const int answered = answerCommandLine(argc, argv);
     if (answered >= 0)
         return answered;
@@ -266,5 +288,9 @@ int main(int argc, char** argv)
     Launcher launcher(language);
     launcher.Run();
     launcher.Start();
-    return app.exec();
+    const int result = app.exec();
+    if (result == 1) // the session would otherwise not learn that nothing will run
+        std::fprintf(stderr, "vendane-ridod-launcher: no client was started; see %s/log/launcher.log\n",
+                     UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path").c_str());
+    return result;
 }

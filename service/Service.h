@@ -28,6 +28,8 @@ public:
     virtual int HandlePackageUpgrade() = 0;
     // Starts the per-user client; returns 0.
     virtual int PostUpgrade() = 0;
+    // Whether PostUpgrade started a client (it had a complete copy with a start script).
+    virtual bool ClientStarted() const { return true; }
     // Loads both versions and logs them.
     virtual void PreUpgrade() = 0;
     // Returns whether the per-user copy must be (re)installed.

@@ -169,7 +169,7 @@ bool Service::LockUserFolder()
         LOG_NOTE(kComponent, "waiting for another launcher, which holds '%s' (at most %d s)", path.c_str(),
                  lockWaitMs / 1000);
         QDeadlineTimer deadline(lockWaitMs);
-        while (result == InstanceLock::Result::HeldByOther && !deadline.hasExpired()) {
+        while (result == InstanceLock::Result::HeldByOther && !deadline.hasExpired() && StopSignal() == 0) {
             QThread::msleep(kLockRetryMs);
             result = folderLock.tryLock(lockPath, problem);
         }
@@ -180,6 +180,8 @@ bool Service::LockUserFolder()
     case InstanceLock::Result::Taken:
         break;
     case InstanceLock::Result::HeldByOther:
+        if (StopSignal() != 0)
+            return false;
         LOG_WARNING(kComponent,
                     "another launcher held '%s' for %d s: changing nothing, starting the copy that is there",
                     path.c_str(), lockWaitMs / 1000);

@@ -107,6 +107,10 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
 {
     const std::string from = source + "/" + name;
     const std::string to = target + "/" + name;
+    if (StopSignal() != 0) { // the run was asked to stop: this copy fails and is rolled back
+        LOG_ERROR(kComponent, "FSCopyPath: stopped by signal %d before '%s'", StopSignal(), from.c_str());
+        return -1;
+    }
     if (type == FS_TYPE_NONE) { // a file system that leaves the type out of its listing
         _FILE_INFO_tag info;
         if (FSStat(from, info, false) == 0) {
@@ -236,6 +240,10 @@ int TreeCopy::flushWritten()
     std::atomic<bool> failed{false};
     auto flushSome = [&]() {
         for (size_t i = next++; i < written.size() && !failed; i = next++) {
+            if (StopSignal() != 0) {
+                failed = true;
+                break;
+            }
             int64_t told = 0;
             const auto flushed = [&](size_t bytes) {
                 told += static_cast<int64_t>(bytes);

@@ -21,4 +21,8 @@ public:
     bool PerUserBinPathExist();
     // Runs the per-user start script and waits for it; returns 0.
     int LaunchPerUserBin();
+    bool ClientStarted() const override { return clientStarted; }
+
+private:
+    bool clientStarted = false;
 };

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -151,6 +152,70 @@ private:
     bool gone = false;
 };
 
+// A pid file holds one short line; anything larger is not one.
+const off_t kMaxPidFileSize = 4096;
+
+const char* FileKind(mode_t mode)
+{
+    return S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a FIFO" : S_ISSOCK(mode) ? "a socket"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device" : "not a regular file";
+}
+
+// Reads the client's pid file into config. Only a regular file of a pid file's size is read, and
+// it is opened without following a link and without waiting (a FIFO, a device or a link to one
+// would hang the run or never end); anything else means that no client is known to run, logged.
+bool ReadPidFile(const std::string& path, Config& config)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        const int error = errno;
+        if (error == ELOOP)
+            LOG_NOTE(kComponent, "pid file '%s' is a symbolic link, not read: no running client assumed", path.c_str());
+        else
+            LOG_NOTE(kComponent, "Failed to read pid file '%s', not exist ? %s (%d)", path.c_str(), strerror(error), error);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd.get(), &status) != 0) {
+        const int error = errno;
+        LOG_NOTE(kComponent, "Failed to read pid file '%s', not exist ? %s (%d)", path.c_str(), strerror(error), error);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        LOG_NOTE(kComponent, "pid file '%s' is %s, not read: no running client assumed", path.c_str(),
+                 FileKind(status.st_mode));
+        return false;
+    }
+    if (status.st_size > kMaxPidFileSize) {
+        LOG_NOTE(kComponent, "pid file '%s' holds %lld bytes, too many for a pid file, not read: no running client assumed",
+                 path.c_str(), static_cast<long long>(status.st_size));
+        return false;
+    }
+    FILE* stream = ::fdopen(fd.get(), "r");
+    if (stream)
+        fd.release(); // the stream owns it now
+    const std::unique_ptr<FILE, decltype(&std::fclose)> file(stream, &std::fclose);
+    if (!file || config.read(file.get()) < 0) {
+        LOG_NOTE(kComponent, "Failed to read pid file '%s', not exist ?", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The real user of a process, from /proc; false when it cannot be read (the process ended).
+bool ProcessOwner(pid_t pid, uid_t& owner)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 4, "Uid:") == 0) {
+            owner = static_cast<uid_t>(std::strtoul(line.c_str() + 4, nullptr, 10));
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether path is a regular file that can be opened for reading (a FIFO is never waited on).
 bool IsReadableFile(const std::string& path)
 {
@@ -177,10 +242,8 @@ void LinuxService::StopService()
         return;
     }
     Config config;
-    if (config.read(pidFile) < 0) {
-        LOG_NOTE(kComponent, "Failed to read pid file '%s', not exist ?", pidFile.c_str());
+    if (!ReadPidFile(pidFile, config))
         return;
-    }
     const std::string value = config["pid"];
     pid_t pid = 0;
     if (!ParsePid(value, pid)) {
@@ -196,6 +259,12 @@ void LinuxService::StopService()
         return;
     std::string folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
     FSGetRealPath(folder); // unchanged when it cannot be resolved
+    uid_t owner = 0;
+    if (!ProcessOwner(pid, owner) || owner != ::getuid()) {
+        LOG_NOTE(kComponent, "process %d named in '%s' is not this user's (uid %lu), nothing to terminate",
+                 static_cast<int>(pid), pidFile.c_str(), static_cast<unsigned long>(owner));
+        return;
+    }
     if (!IsClientProcess(pid, folder)) {
         LOG_NOTE(kComponent, "process %d named in '%s' is not the client, nothing to terminate",
                  static_cast<int>(pid), pidFile.c_str());
@@ -232,11 +301,15 @@ int LinuxService::HandlePackageUpgrade()
                   package.c_str());
         return -1;
     }
+    SetRunStep("stopping the client");
     if (PerUserBinPathExist()) {
         LOG_DEBUG(kComponent, "local appdata exist");
         StopService();
     }
+    if (StopSignal() != 0)
+        return -1; // the run was asked to stop: the copy in place stays
     UpgradeProgress::Report(UpgradeProgress::kStopEnd);
+    SetRunStep("copying the package");
     return PrepareUserEnv();
 }
 
@@ -305,13 +378,27 @@ int LinuxService::LaunchPerUserBin()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // Nor our signal dispositions: the launcher ignores SIGXFSZ so that a write past the
+    // file-size limit fails instead of killing it, and the client must not inherit that.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, script.c_str(), &actions, nullptr, argv, environ);
+    const int error = posix_spawn(&pid, script.c_str(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         LOG_NOTE(kComponent, "cannot run '%s': %s (%d)", script.c_str(), strerror(error), error);
         return 0;
     }
+    clientStarted = true;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

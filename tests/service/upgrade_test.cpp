@@ -338,7 +338,7 @@ TEST(UpgradeFromUnreadablePackage, RollsBackToTheOldCopy)
 // unreaped until the test is over, as a client whose parent is slow to reap it.
 class Child {
 public:
-    explicit Child(std::vector<std::string> argv, bool blockTerm = false, bool leaveZombie = false)
+    explicit Child(std::vector<std::string> argv, bool blockTerm = false, bool leaveZombie = false, int runAsUid = -1)
     {
         std::vector<char*> args;
         for (std::string& arg : argv)
@@ -351,6 +351,9 @@ public:
         if (pid == 0) {
             if (blockTerm) // kept across exec: a SIGTERM would stay pending, for all to see
                 sigprocmask(SIG_BLOCK, &term, nullptr);
+            if (runAsUid >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(runAsUid)) != 0 ||
+                                  setuid(static_cast<uid_t>(runAsUid)) != 0))
+                _exit(126);
             execv(args[0], args.data());
             _exit(127);
         }
@@ -539,6 +542,121 @@ TEST_P(StopClient, StopsOnlyTheClientThenUpgrades)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, StopClient, ::testing::ValuesIn(kStopCases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Pid files that are no pid file: each is passed over at once with a NOTE, as no running client,
+// and the client that the file's bytes might name is never signalled.
+
+enum class OddPid { LinkToDevZero, Fifo, Folder, LinkToPidFile, Sparse1GiB, OtherUsersProcess };
+
+struct OddPidCase {
+    const char* name;
+    OddPid kind;
+    const char* note;
+};
+
+std::ostream& operator<<(std::ostream& out, const OddPidCase& c)
+{
+    return out << c.name;
+}
+
+const OddPidCase kOddPidCases[] = {
+    {"link_to_dev_zero", OddPid::LinkToDevZero, "is a symbolic link, not read: no running client assumed"},
+    {"fifo", OddPid::Fifo, "is a FIFO, not read: no running client assumed"},
+    {"folder", OddPid::Folder, "is a folder, not read: no running client assumed"},
+    {"link_to_a_pid_file", OddPid::LinkToPidFile, "is a symbolic link, not read"},
+    {"sparse_1_gib", OddPid::Sparse1GiB, "holds 1073741824 bytes, too many for a pid file"},
+    {"process_of_another_user", OddPid::OtherUsersProcess, "is not this user's (uid 65534), nothing to terminate"},
+};
+
+class OddPidFile : public ::testing::TestWithParam<OddPidCase> {
+protected:
+    ServiceTree tree;
+};
+
+TEST_P(OddPidFile, IsPassedOverAtOnce)
+{
+    const OddPidCase& c = GetParam();
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.installOldCopy(1200));
+    const bool otherUser = c.kind == OddPid::OtherUsersProcess;
+    if (otherUser && getuid() != 0)
+        GTEST_SKIP() << "only root can start a process of another user";
+    if (otherUser) { // the other user must reach the client program
+        ASSERT_EQ(0, chmod(QFile::encodeName(tree.base()).constData(), 0755));
+    }
+    // A client running from the per-user copy, SIGTERM blocked so that one sent stays pending. Its
+    // own pid file goes aside: the test writes the one the service reads.
+    const QString scratch = tree.base() + "/scratch";
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    ASSERT_EQ(0, chmod(QFile::encodeName(scratch).constData(), 0777));
+    setenv("MIST_CLIENT_PID_FILE", QFile::encodeName(scratch + "/client.pid").constData(), 1);
+    const std::string program = QFile::encodeName(tree.appFolder() + "/bin/mist-drive-ui").toStdString();
+    Child client({program}, true, false, otherUser ? 65534 : -1);
+    unsetenv("MIST_CLIENT_PID_FILE");
+    std::string exe;
+    for (int i = 0; i < 500 && exe.find("mist-drive-ui") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        char buffer[4096] = {};
+        if (readlink(("/proc/" + std::to_string(client.pid) + "/exe").c_str(), buffer, sizeof buffer - 1) > 0)
+            exe = buffer;
+    }
+    ASSERT_NE(std::string::npos, exe.find("mist-drive-ui"))
+        << "the client did not start: " << (client.hasEnded(0) ? client.waitStatus() : -1);
+
+    const QByteArray pidFile = QFile::encodeName(tree.pidFile());
+    const QByteArray naming = "pid=" + QByteArray::number(client.pid) + "\n";
+    const QString elsewhere = tree.base() + "/elsewhere.pid";
+    switch (c.kind) {
+    case OddPid::LinkToDevZero:
+        ASSERT_EQ(0, symlink("/dev/zero", pidFile.constData()));
+        break;
+    case OddPid::Fifo: // no writer: an open that waits for one would never return
+        ASSERT_EQ(0, mkfifo(pidFile.constData(), 0600));
+        break;
+    case OddPid::Folder:
+        ASSERT_EQ(0, mkdir(pidFile.constData(), 0700));
+        break;
+    case OddPid::LinkToPidFile:
+        ASSERT_TRUE(tree.writeFile(elsewhere, naming));
+        ASSERT_EQ(0, symlink(QFile::encodeName(elsewhere).constData(), pidFile.constData()));
+        break;
+    case OddPid::Sparse1GiB:
+        ASSERT_TRUE(tree.writeFile(tree.pidFile(), naming));
+        ASSERT_EQ(0, truncate(pidFile.constData(), 1LL << 30));
+        break;
+    case OddPid::OtherUsersProcess:
+        ASSERT_TRUE(tree.writeFile(tree.pidFile(), naming));
+        break;
+    }
+
+    // In a child, so that a stop that never ends fails the test instead of hanging it.
+    const pid_t stopper = fork();
+    if (stopper == 0) {
+        LinuxService service;
+        service.StopService();
+        _exit(0);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 2000 && !ended; ++i) {
+        ended = waitpid(stopper, &status, WNOHANG) == stopper;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+        kill(stopper, SIGKILL);
+        waitpid(stopper, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the stop did not end within 20 s";
+    EXPECT_TRUE(tree.log().contains(c.note)) << tree.log().constData();
+    EXPECT_FALSE(client.hasEnded(0));
+    EXPECT_EQ("SigPnd:\t0000000000000000\nShdPnd:\t0000000000000000\n", pendingSignals(client.pid))
+        << "the client was signalled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddPidFile, ::testing::ValuesIn(kOddPidCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------------------------------------
