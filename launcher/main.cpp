@@ -30,6 +30,10 @@ namespace {
 
 const char* const kComponent = "launcher_debug";
 
+// Whether the log file is open: before, the logger's start-up state writes to stderr, where Qt's
+// messages already go.
+bool logOpen = false;
+
 // The program file as the kernel knows it. A name found on PATH or a symbolic link to the
 // program would otherwise point the plug-in path somewhere else than the resource root.
 QString realProgramPath(const char* programPath)
@@ -74,8 +78,8 @@ void initialize_logger()
     const std::string logDirectory = registry->getUtf8Path("user_vendane_ridod_path") + "/log";
     if (!QDir().mkpath(QString::fromStdString(logDirectory)))
         return;
-    Logger::Initialize(Logger::TYPE_FILE, logDirectory + "/launcher.log", levelFile, 50,
-                       Logger::SCOPE_THREAD);
+    logOpen = Logger::Initialize(Logger::TYPE_FILE, logDirectory + "/launcher.log", levelFile, 50,
+                                 Logger::SCOPE_THREAD) == 0;
 
     LOG_INFO(kComponent, ">>> user_mist_haven_path = %s", registry->getUtf8Path("user_mist_haven_path").c_str());
     LOG_INFO(kComponent, ">>> user_mist_haven_app_path = %s", registry->getUtf8Path("user_mist_haven_app_path").c_str());
@@ -87,19 +91,27 @@ void initialize_logger()
 }
 
 // Run by another user (root through sudo keeping HOME, say), the launcher would leave files in
-// the home folder that the user's own client can no longer replace. Empty when the home folder
-// is this user's or cannot be examined.
+// the home folder that the user's own client can no longer replace. A home of root's with a
+// per-user folder of the user's own (kiosk and guest set-ups) is fine. Empty when the run can go
+// on, or when the folders cannot be examined.
 QString foreignHomeProblem()
 {
-    const QByteArray home = QFile::encodeName(QDir::homePath());
+    const uid_t self = ::geteuid();
+    const QString home = QDir::homePath();
     struct stat status;
-    if (::stat(home.constData(), &status) != 0 || status.st_uid == ::geteuid())
-        return QString();
-    return QStringLiteral("the home folder '%1' belongs to uid %2, not to this user (uid %3); "
-                          "run the launcher as that user")
-        .arg(QDir::homePath())
-        .arg(static_cast<qulonglong>(status.st_uid))
-        .arg(static_cast<qulonglong>(::geteuid()));
+    if (self == 0 && ::stat(QFile::encodeName(home).constData(), &status) == 0 && status.st_uid != 0)
+        return QStringLiteral("the home folder '%1' belongs to uid %2, not to this user (uid 0); "
+                              "run the launcher as that user")
+            .arg(home)
+            .arg(static_cast<qulonglong>(status.st_uid));
+    const QString userFolder = Service::GetUserInstallPath() + QStringLiteral("/.VendaneRidod");
+    if (::stat(QFile::encodeName(userFolder).constData(), &status) == 0 && status.st_uid != self)
+        return QStringLiteral("the per-user folder '%1' belongs to uid %2, not to this user (uid %3); "
+                              "run the launcher as that user")
+            .arg(userFolder)
+            .arg(static_cast<qulonglong>(status.st_uid))
+            .arg(static_cast<qulonglong>(self));
+    return QString();
 }
 
 // The launcher runs on X11; on a Wayland session through the session's X11 server (XWayland).
@@ -121,9 +133,36 @@ QString choosePlatform(bool& usesX11)
     return QString();
 }
 
-// Constructs the application on the platform chosen, keeping Qt's own complaints about a display
-// that does not answer off stderr (the launcher says it in one line) and the environment that
-// the client inherits as it was.
+// Qt's own messages. Warnings reach stderr as Qt writes them and, once the log is open, the log;
+// while the application is built on the launcher's platform choice, the display's complaints
+// are dropped (the launcher says in one line that the display did not answer). A fatal message
+// ends the run with one clear line and exit code 1, not an abort that says nothing.
+QtMessageHandler qtDefaultHandler = nullptr;
+bool quietPlatform = false;
+
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        const QString reason =
+            message.contains(QLatin1String("platform plugin"))
+                ? QStringLiteral("no Qt platform plug-in could be loaded from '%1'").arg(paths.value(0))
+                : QStringLiteral("Qt: %1").arg(message.section('\n', 0, 0));
+        std::fprintf(stderr, "vendane-ridod-launcher: cannot run: %s; the client was not started\n",
+                     reason.toLocal8Bit().constData());
+        if (logOpen)
+            LOG_ERROR(kComponent, "cannot run: %s", reason.toUtf8().constData());
+        std::_Exit(1);
+    }
+    if (quietPlatform)
+        return;
+    if (logOpen && (type == QtWarningMsg || type == QtCriticalMsg))
+        LOG_WARNING(kComponent, "Qt: %s", message.toUtf8().constData());
+    qtDefaultHandler(type, context, message);
+}
+
+// Constructs the application on the platform chosen, keeping the environment that the client
+// inherits as it was.
 class PlatformChoice {
 public:
     explicit PlatformChoice(bool usesX11)
@@ -132,14 +171,13 @@ public:
         if (!active)
             return;
         qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-        // Only the application's construction runs under it: what it drops is the platform's.
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        quietPlatform = true; // only the application's construction runs under it
     }
     ~PlatformChoice()
     {
         if (!active)
             return;
-        qInstallMessageHandler(previous);
+        quietPlatform = false;
         if (wasSet)
             qputenv("QT_QPA_PLATFORM", saved);
         else
@@ -152,7 +190,6 @@ private:
     bool active;
     QByteArray saved;
     bool wasSet;
-    QtMessageHandler previous = nullptr;
 };
 
 // Says why the launcher cannot do its job: on stderr always, and in the log when asked (an
@@ -168,15 +205,99 @@ int refuseToRun(const QString& reason, bool writeLog)
     return 1;
 }
 
+// The options that Qt's application object takes from the command line itself (a session
+// manager restoring the launcher passes -session ID, a user may pass -platform or -style): they
+// are left to Qt, never refused, and listed by --help-all.
+struct QtOption {
+    const char* name;
+    const char* value; // nullptr for an option without one
+    const char* help;
+};
+
+const QtOption kQtOptions[] = {
+    {"platform", "name[:options]", "the platform plug-in (the launcher uses xcb)"},
+    {"platformpluginpath", "path", "where to look for platform plug-ins"},
+    {"platformtheme", "theme", "the platform theme"},
+    {"plugin", "plugin", "an additional plug-in to load"},
+    {"display", "host:screen", "the X11 display (instead of DISPLAY)"},
+    {"session", "id", "the session to restore (passed by session managers)"},
+    {"style", "style", "the widget style"},
+    {"stylesheet", "file", "a style sheet for the dialog"},
+    {"qwindowgeometry", "geometry", "the geometry of the first window"},
+    {"geometry", "geometry", "the same, on X11"},
+    {"qwindowicon", "icon", "the default window icon"},
+    {"icon", "icon", "the same, on X11"},
+    {"qwindowtitle", "title", "the title of the first window"},
+    {"title", "title", "the same, on X11"},
+    {"name", "name", "the X11 instance name"},
+    {"visual", "id", "the X11 visual"},
+    {"reverse", nullptr, "lays the dialog out from right to left"},
+    {"widgetcount", nullptr, "prints how many widgets were left at exit"},
+    {"nograb", nullptr, "never grabs the mouse or keyboard (X11)"},
+    {"dograb", nullptr, "grabs them even under a debugger (X11)"},
+    {"qmljsdebugger", nullptr, "=port: accepted, unused"},
+};
+
+// The Qt option that argument names, with or without its value ("-style=Fusion"), or nullptr.
+const QtOption* qtOption(const QString& argument, bool& hasValue)
+{
+    if (!argument.startsWith('-'))
+        return nullptr;
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    hasValue = name.contains('=');
+    name = name.section('=', 0, 0);
+    for (const QtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        bool hasValue = false;
+        const QtOption* option = i > 0 ? qtOption(arguments[i], hasValue) : nullptr;
+        if (!option)
+            rest << arguments[i];
+        else if (option->value && !hasValue)
+            ++i; // its value
+    }
+    return rest;
+}
+
+QString qtOptionsHelp()
+{
+    QString text = QStringLiteral("\nOptions that Qt takes, accepted and passed on to it:\n");
+    for (const QtOption& option : kQtOptions) {
+        const QString usage = QStringLiteral("  -%1%2").arg(QLatin1String(option.name),
+                                                       option.value ? QStringLiteral(" <%1>").arg(QLatin1String(option.value)) : QString());
+        text += usage.leftJustified(36) + QLatin1String(option.help) + '\n';
+    }
+    return text;
+}
+
+// Prints to standard output; the exit code 0, or 1 when the output is full or closed.
+int printAnswer(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
+                         static_cast<size_t>(bytes.size());
+    return written && std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
 // The command line: the launcher takes no options of its own beyond help and version. Returns the
-// exit code when the run ends here (0 after help or version, 2 for anything unknown), else -1.
+// exit code when the run ends here (0 after help or version, 1 when they cannot be written, 2
+// for anything unknown), else -1.
 int answerCommandLine(int argc, char** argv)
 {
     if (argc <= 1)
         return -1;
     // The parser's help text asks the application for its name; this one goes before the real one.
     QCoreApplication parsing(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments = withoutQtOptions(QCoreApplication::arguments());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Makes sure that this user's copy of the Vendane Ridod Client is present and at least as new\n"
@@ -190,7 +311,10 @@ int answerCommandLine(int argc, char** argv)
         "                                        links it to /etc/vendane-ridod/launcher.debug)\n"
         "\n"
         "Exit status: 0 done (or another launcher runs), 1 cannot run here (no display,\n"
-        "home folder of another user), 2 unknown command-line option."));
+        "home folder of another user) or no client could be started, 2 unknown command-line\n"
+        "option, 128 + N stopped by signal N (a copy in progress is rolled back)."));
+    // "-bogus" is one unknown option, as Qt's own options are words after one dash too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(arguments)) {
@@ -198,14 +322,12 @@ int answerCommandLine(int argc, char** argv)
                      parser.helpText().toLocal8Bit().constData());
         return 2;
     }
-    if (parser.isSet(version)) {
-        std::printf("vendane-ridod-launcher %s\n", VR_VERSION); // the package's version
-        return 0;
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::printf("%s", parser.helpText().toLocal8Bit().constData());
-        return 0;
-    }
+    if (parser.isSet(version))
+        return printAnswer(QStringLiteral("vendane-ridod-launcher %1\n").arg(QLatin1String(VR_VERSION)));
+    if (parser.isSet(QStringLiteral("help-all")))
+        return printAnswer(parser.helpText() + qtOptionsHelp());
+    if (parser.isSet(help))
+        return printAnswer(parser.helpText());
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "vendane-ridod-launcher: unexpected argument '%s'\n\n%s",
                      parser.positionalArguments().first().toLocal8Bit().constData(),
@@ -248,6 +370,7 @@ QString initializeLanguage(QtSingleApplication& /*app*/)
 int main(int argc, char** argv)
 {
     installSignalHandlers();
+    qtDefaultHandler = qInstallMessageHandler(onQtMessage);
     const int answered = answerCommandLine(argc, argv);
     if (answered >= 0)
         return answered;

@@ -161,6 +161,75 @@ TEST_F(Faults, RootWithAnotherUsersHomeWritesNothing)
     EXPECT_EQ(QStringList(), QDir(tree.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+// A home of root's with a per-user folder of the user's own (kiosk and guest set-ups) runs; a
+// per-user folder of another user is refused, as root with a user's home is.
+TEST_F(Faults, APerUserFolderDecidesWhoseTheRunIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to hand the folders to another user";
+    struct Case {
+        const char* name;
+        uid_t folderOwner; // of the per-user folder; the home stays root's
+        int exitCode;
+        const char* err;
+    };
+    for (const Case& c : {Case{"kiosk_home", 65534, 0, ""},
+                          Case{"folder_of_another_user", 0, 1, "the per-user folder '"}}) {
+        QDir(tree.userFolder()).removeRecursively();
+        ASSERT_TRUE(installCurrentCopy());
+        ASSERT_TRUE(chownTree(tree.userFolder(), c.folderOwner));
+        LauncherTree::Options options;
+        options.user = LauncherTree::User::Unprivileged;
+        const LauncherTree::Run run = tree.run(tree.environment(), options);
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(c.exitCode, run.exitCode) << c.name << ": " << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.err)) << c.name << ": " << run.err.constData();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(tree.log().contains("done")) << c.name << ": " << tree.log().constData();
+        }
+    }
+}
+
+// Qt's own options, as a session manager restoring the launcher or a user passes them, are Qt's:
+// the launcher runs as usual.
+TEST_F(Faults, QtsOwnOptionsAreLeftToQt)
+{
+    ASSERT_TRUE(installCurrentCopy());
+    for (const QStringList& arguments :
+         {QStringList{"-session", "1054a3c3f2000160456789012340000000010"}, QStringList{"-platform", "offscreen"},
+          QStringList{"-style", "Fusion"}, QStringList{"-style=Fusion"}, QStringList{"-reverse"},
+          QStringList{"--platform", "offscreen", "-reverse"}}) {
+        QFile::remove(tree.logFile());
+        LauncherTree::Options options;
+        options.arguments = arguments;
+        const LauncherTree::Run run = tree.run(tree.environment(), options);
+        const std::string name = arguments.join(' ').toStdString();
+        ASSERT_TRUE(run.finished) << name;
+        EXPECT_EQ(0, run.exitCode) << name << ": " << run.err.constData();
+        EXPECT_TRUE(tree.log().contains("done")) << name << ": " << tree.log().constData();
+    }
+}
+
+// Without its plug-ins the launcher cannot show anything: it says so in one line and exits with
+// 1, where Qt alone would abort without a word.
+TEST_F(Faults, MissingPlugInsEndWithOneClearLine)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isValid()) << "Xvfb did not start";
+    ASSERT_TRUE(installCurrentCopy());
+    ASSERT_TRUE(QFile::remove(tree.root() + "/lib/plugins"));
+    QProcessEnvironment env = tree.environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", display.name());
+    const LauncherTree::Run run = tree.run(env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(1, run.err.count('\n')) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("no Qt platform plug-in could be loaded from '" +
+                                 QFile::encodeName(tree.root()) + "/lib/plugins'"))
+        << run.err.constData();
+}
+
 struct DisplayCase {
     const char* name;
     const char* platform;   // QT_QPA_PLATFORM; nullptr: unset

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,6 +196,7 @@ TEST_F(StartupTest, CommandLineAnswersWithoutRunning)
         {{"-h"}, 0, "Usage: ", ""},
         {{"--version"}, 0, "vendane-ridod-launcher " VR_VERSION "\n", ""},
         {{"--bogus"}, 2, "", "Unknown option 'bogus'"},
+        {{"-bogus"}, 2, "", "Unknown option 'bogus'"},
         {{"extra"}, 2, "", "unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {
@@ -210,6 +212,30 @@ TEST_F(StartupTest, CommandLineAnswersWithoutRunning)
             EXPECT_TRUE(run.err.contains("Usage: ")) << "the usage goes with the error";
         }
         EXPECT_FALSE(QFileInfo::exists(tree.userFolder())) << name.toStdString() << " touched the home folder";
+    }
+}
+
+// --help-all lists the options Qt takes too; an answer that cannot be written is a failure.
+TEST_F(StartupTest, HelpAllListsQtsOptionsAndUnwritableAnswersFail)
+{
+    LauncherTree::Options options;
+    options.arguments = QStringList{"--help-all"};
+    const LauncherTree::Run all = tree.run(tree.environment(), options);
+    EXPECT_EQ(0, all.exitCode);
+    for (const char* option : {"-session <id>", "-platform <name[:options]>", "-style <style>", "-reverse"})
+        EXPECT_TRUE(all.out.contains(option)) << option << " missing from:\n" << all.out.constData();
+    const LauncherTree::Run help = tree.run(tree.environment(), LauncherTree::Options{30000, {}, {}, {"--help"}});
+    EXPECT_FALSE(help.out.contains("-session <id>"));
+
+    for (const char* argument : {"--version", "--help"}) {
+        for (const char* output : {">/dev/full", ">&-"}) {
+            const QString command = QString("exec '%1' %2 %3").arg(tree.program(), argument, output);
+            QProcess shell;
+            shell.setProcessEnvironment(tree.environment());
+            shell.start("/bin/sh", {"-c", command});
+            const LauncherTree::Run run = LauncherTree::waitForRun(shell, 30000);
+            EXPECT_EQ(1, run.exitCode) << argument << " " << output;
+        }
     }
 }
 
