@@ -32,10 +32,23 @@ InstanceLock::Result InstanceLock::tryLock(const QString& path, QString& problem
         return Result::Failed;
     }
     struct stat status;
-    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-        problem = QStringLiteral("the lock file '%1' is not a file of this user (owner uid %2), not trusted")
+    if (::fstat(opened.get(), &status) != 0) {
+        problem = systemError("cannot examine the lock file", path, errno);
+        return Result::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = QStringLiteral("the lock file '%1' is %2, not a regular file: not trusted")
+                      .arg(path, QLatin1String(S_ISFIFO(status.st_mode)  ? "a FIFO"
+                                               : S_ISDIR(status.st_mode) ? "a folder"
+                                               : S_ISSOCK(status.st_mode) ? "a socket"
+                                                                          : "a device"));
+        return Result::Failed;
+    }
+    if (status.st_uid != ::geteuid()) {
+        problem = QStringLiteral("the lock file '%1' belongs to uid %2, not to this user (uid %3): not trusted")
                       .arg(path)
-                      .arg(static_cast<qulonglong>(status.st_uid));
+                      .arg(static_cast<qulonglong>(status.st_uid))
+                      .arg(static_cast<qulonglong>(::geteuid()));
         return Result::Failed;
     }
     if (::flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {

@@ -13,7 +13,9 @@
 #include <QSettings>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -257,11 +259,20 @@ int Service::PrepareUserEnv()
     if (IsFileExist(app, false)) {
         for (;;) {
             backup = GetAppBackupDir(app, n);
-            if (FSRename(app, backup, false) == 0) {
+            const int renamed = FSRename(app, backup, false);
+            if (renamed == 0) {
                 FlushCopiesFolder(app); // the backup is on disk before the copy takes its name
                 break;
             }
-            LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s'", app.c_str(), backup.c_str());
+            const int error = errno;
+            LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s': %s (%d)", app.c_str(), backup.c_str(),
+                      strerror(error), error);
+            // Only a name that is taken makes the next name worth a try; any other cause (a
+            // read-only or foreign folder) fails every name alike.
+            const bool taken = renamed == -3 && (error == EEXIST || error == ENOTEMPTY || error == ENOTDIR ||
+                                                 error == EISDIR);
+            if (!taken)
+                return -1;
             if (++n == kBackupNames) {
                 LOG_ERROR(kComponent, "failed to backup app from '%s' -> '%s' at max retries, exiting",
                           app.c_str(), backup.c_str());

@@ -65,6 +65,8 @@ struct LockCase {
     enum Runtime { Private, Unset, OtherUsers, Unwritable } runtime;
     bool error;            // an ERROR line says why the lock could not be taken there
     bool lockInUserFolder; // the lock ends up in the per-user folder
+    bool fifo = false;     // a FIFO in the lock file's place
+    const char* says = nullptr; // what the ERROR says was found
 };
 
 std::ostream& operator<<(std::ostream& out, const LockCase& c)
@@ -76,7 +78,9 @@ const LockCase kLockCases[] = {
     {"empty_file", QByteArray(""), false, LockCase::Private, false, false},
     {"garbled_file", QByteArray("\xff\xfe garbage \x01\x02", 14), false, LockCase::Private, false, false},
     {"dead_pid", QByteArray("999999\nvendane-ridod-launcher\nhost\n"), false, LockCase::Private, false, false},
-    {"file_of_another_user", QByteArray("1\n"), true, LockCase::Private, true, true},
+    {"file_of_another_user", QByteArray("1\n"), true, LockCase::Private, true, true, false,
+     "belongs to uid 65534, not to this user (uid 0): not trusted"},
+    {"fifo_in_its_place", QByteArray(), false, LockCase::Private, true, true, true, "is a FIFO, not a regular file"},
     {"no_runtime_folder", QByteArray(), false, LockCase::Unset, false, true},
     {"runtime_folder_of_another_user", QByteArray(), false, LockCase::OtherUsers, true, true},
     {"unwritable_runtime_folder", QByteArray(), false, LockCase::Unwritable, true, true},
@@ -116,6 +120,9 @@ TEST_P(LockFaults, NeverBlockTheLauncher)
         options.user = LauncherTree::User::Unprivileged;
         break;
     }
+    if (c.fifo) {
+        ASSERT_EQ(0, ::mkfifo(QFile::encodeName(runtime + "/" + lockName()).constData(), 0600));
+    }
     if (!c.content.isNull()) {
         const QString lock = runtime + "/" + lockName();
         ASSERT_TRUE(tree.writeFile(lock, c.content));
@@ -131,6 +138,9 @@ TEST_P(LockFaults, NeverBlockTheLauncher)
     EXPECT_FALSE(log.contains("app has already launched")) << log.constData();
     EXPECT_TRUE(log.contains("launcher(") && log.contains("running")) << log.constData();
     EXPECT_EQ(c.error, log.contains("[ERROR] main(") && log.contains("instance lock: ")) << log.constData();
+    if (c.says) {
+        EXPECT_TRUE(log.contains(c.says)) << log.constData();
+    }
     // Named after the user who ran it.
     EXPECT_EQ(c.lockInUserFolder, !QDir(tree.userFolder()).entryList({"vendane-ridod-launcher-*.lock"}).isEmpty());
     // A lock file taken over holds the new holder's pid and nothing of what was there before.

@@ -330,6 +330,37 @@ TEST(UpgradeFromUnreadablePackage, RollsBackToTheOldCopy)
     EXPECT_FALSE(QFileInfo::exists(backupName(tree, 0)));
 }
 
+// A per-user folder that its user made read-only fails every backup name alike: one ERROR that
+// says why, not ten.
+TEST(UpgradeInReadOnlyFolder, SaysWhyOnce)
+{
+    ServiceTree tree;
+    ASSERT_TRUE(tree.isValid());
+    ASSERT_TRUE(tree.makePackage(1201));
+    ASSERT_TRUE(tree.installOldCopy(1200));
+    const auto oldCopy = ServiceTree::snapshot(tree.appFolder());
+    ASSERT_EQ(0, chmod(QFile::encodeName(tree.base()).constData(), 0755));
+    if (getuid() == 0) {
+        ASSERT_EQ(0, system(("chown -R 65534:65534 '" + QFile::encodeName(tree.home()) + "'").constData()));
+    }
+    ASSERT_EQ(0, chmod(QFile::encodeName(tree.userFolder()).constData(), 0555));
+
+    const int result = runUnprivileged([] {
+        LinuxService service;
+        return service.PrepareUserEnv();
+    });
+    chmod(QFile::encodeName(tree.userFolder()).constData(), 0755);
+    if (result == kCannotDrop)
+        GTEST_SKIP() << "cannot run a child as uid 65534 here";
+    EXPECT_EQ(-1, result);
+    EXPECT_EQ(oldCopy, ServiceTree::snapshot(tree.appFolder()));
+    const QByteArray log = tree.log();
+    EXPECT_EQ(1, log.count("[ERROR]")) << log.constData();
+    EXPECT_TRUE(log.contains("failed to backup app from '" + QFile::encodeName(tree.appFolder()) + "' -> '" +
+                             backupName(tree, 0) + "': Permission denied (13)"))
+        << log.constData();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stopping a running client.
 
