@@ -2,6 +2,7 @@
 // from any thread without locking.
 #pragma once
 
+#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -14,8 +15,9 @@ public:
     void setPath(const QString& key, const QString& value);
     // The value last set for the key; an empty string for a key never set.
     QString getPath(const QString& key) const;
-    // The same value as a UTF-8 byte string, the form of paths below the Qt layer.
-    std::string getUtf8Path(const QString& key) const { return getPath(key).toUtf8().toStdString(); }
+    // The same value as the file system's bytes (QFile::encodeName), the form of paths below the
+    // Qt layer: a name that is not UTF-8 keeps its bytes.
+    std::string getNativePath(const QString& key) const { return QFile::encodeName(getPath(key)).toStdString(); }
 
 private:
     UIPathManager() = default;

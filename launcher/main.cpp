@@ -1,6 +1,7 @@
 #define LOG_MODULE "main"
 
 #include "DeskLocale.h"
+#include "FileNameCodec.h"
 #include "LanguageSetup.h"
 #include "Logger.h"
 #include "launcher.h"
@@ -74,20 +75,20 @@ void initializeRidodPaths()
 void initialize_logger()
 {
     const UIPathManager* registry = UIPathManager::getInstance();
-    const std::string levelFile = registry->getUtf8Path("root_resource_path") + "/log/launcher.debug";
-    const std::string logDirectory = registry->getUtf8Path("user_vendane_ridod_path") + "/log";
-    if (!QDir().mkpath(QString::fromStdString(logDirectory)))
+    const std::string levelFile = registry->getNativePath("root_resource_path") + "/log/launcher.debug";
+    const std::string logDirectory = registry->getNativePath("user_vendane_ridod_path") + "/log";
+    if (!QDir().mkpath(QFile::decodeName(logDirectory.c_str())))
         return;
     logOpen = Logger::Initialize(Logger::TYPE_FILE, logDirectory + "/launcher.log", levelFile, 50,
                                  Logger::SCOPE_THREAD) == 0;
 
-    LOG_INFO(kComponent, ">>> user_mist_haven_path = %s", registry->getUtf8Path("user_mist_haven_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_app_path = %s", registry->getUtf8Path("user_mist_haven_app_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_resource_path = %s", registry->getUtf8Path("user_mist_haven_resource_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_data_path = %s", registry->getUtf8Path("user_mist_haven_data_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_working_dir_path = %s", registry->getUtf8Path("user_mist_haven_working_dir_path").c_str());
-    LOG_INFO(kComponent, ">>> user_mist_haven_ridod_ui_path = %s", registry->getUtf8Path("user_mist_haven_ridod_ui_path").c_str());
-    LOG_INFO(kComponent, ">>> root_resource_path = %s", registry->getUtf8Path("root_resource_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_path = %s", registry->getNativePath("user_mist_haven_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_app_path = %s", registry->getNativePath("user_mist_haven_app_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_resource_path = %s", registry->getNativePath("user_mist_haven_resource_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_data_path = %s", registry->getNativePath("user_mist_haven_data_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_working_dir_path = %s", registry->getNativePath("user_mist_haven_working_dir_path").c_str());
+    LOG_INFO(kComponent, ">>> user_mist_haven_ridod_ui_path = %s", registry->getNativePath("user_mist_haven_ridod_ui_path").c_str());
+    LOG_INFO(kComponent, ">>> root_resource_path = %s", registry->getNativePath("root_resource_path").c_str());
 }
 
 // Run by another user (root through sudo keeping HOME, say), the launcher would leave files in
@@ -370,6 +371,7 @@ QString initializeLanguage(QtSingleApplication& /*app*/)
 int main(int argc, char** argv)
 {
     installSignalHandlers();
+    KeepFileNameBytes();
     qtDefaultHandler = qInstallMessageHandler(onQtMessage);
     const int answered = answerCommandLine(argc, argv);
     if (answered >= 0)
@@ -414,6 +416,6 @@ int main(int argc, char** argv)
     const int result = app.exec();
     if (result == 1) // the session would otherwise not learn that nothing will run
         std::fprintf(stderr, "vendane-ridod-launcher: no client was started; see %s/log/launcher.log\n",
-                     UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path").c_str());
+                     UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path").c_str());
     return result;
 }

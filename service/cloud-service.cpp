@@ -59,7 +59,7 @@ std::string GetAppBackupDir(const std::string& path, int n)
 // Overwrites the fields whose keys the group "Version" of the INI file at path holds.
 void ReadVersionFile(const std::string& path, Service::VersionInfo& info)
 {
-    QSettings settings(QString::fromUtf8(path.c_str()), QSettings::IniFormat);
+    QSettings settings(QFile::decodeName(path.c_str()), QSettings::IniFormat);
     settings.beginGroup("Version");
     const std::pair<const char*, std::string*> fields[] = {
         {"major_version", &info.major_version},
@@ -157,7 +157,7 @@ bool Service::IsCompleteCopy(const std::string& folder)
 
 bool Service::LockUserFolder()
 {
-    const std::string folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
+    const std::string folder = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path");
     const std::string path = folder + "/" + kUserFolderLock;
     _FILE_INFO_tag info;
     if (FSMKDir(folder, true) == 0 && FSStat(path, info, false) == 0 && info.type == FS_TYPE_LINK) {
@@ -219,8 +219,8 @@ void Service::SetTimeout(int value)
 
 int Service::CopyPackage()
 {
-    const std::string source = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/package/misthaven";
-    const std::string target = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_app_path");
+    const std::string source = UIPathManager::getInstance()->getNativePath("root_resource_path") + "/package/misthaven";
+    const std::string target = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_app_path");
     LOG_INFO(kComponent, "copy package:'%s' -> '%s' ", source.c_str(), target.c_str());
     TreeCopy::Options options;
     options.lastName = kVersionFile;
@@ -230,7 +230,7 @@ int Service::CopyPackage()
 
 void Service::LoadSourceVersion()
 {
-    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_resource_path") + "/" + kVersionFile;
+    const std::string path = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_resource_path") + "/" + kVersionFile;
     if (!IsFileExist(path, false)) {
         LOG_INFO(kComponent, "source does not exist");
         return;
@@ -243,7 +243,7 @@ void Service::LoadSourceVersion()
 
 void Service::LoadTargetVersion()
 {
-    const std::string path = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/" + kVersionFile;
+    const std::string path = UIPathManager::getInstance()->getNativePath("root_resource_path") + "/" + kVersionFile;
     ReadVersionFile(path, target_version);
     const VersionInfo& v = target_version;
     LOG_INFO(kComponent, "target_version = (%s, %s, %s, %s)", v.major_version.c_str(),
@@ -309,21 +309,20 @@ int Service::PrepareUserEnv()
 
 void Service::MigrateService()
 {
-    const QString legacy = QDir::toNativeSeparators(UIPathManager::getInstance()->getPath("user_mist_haven_path"));
-    const QString drive = QDir::toNativeSeparators(UIPathManager::getInstance()->getPath("user_vendane_ridod_path"));
-    if (!IsFileExist(drive.toStdString(), true) && FSMKDir(drive.toStdString(), true) < 0) {
+    const std::string legacy = UIPathManager::getInstance()->getNativePath("user_mist_haven_path");
+    const std::string drive = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path");
+    if (!IsFileExist(drive, true) && FSMKDir(drive, true) < 0) {
         LOG_ERROR(kComponent, "Failed to create Vendane Ridod folder");
         return;
     }
-    const QString legacyData = QDir::toNativeSeparators(legacy + "/data");
-    const QString driveData = QDir::toNativeSeparators(drive + "/data");
-    if (IsFileExist(legacyData.toStdString(), true) &&
-        FSRename(legacyData.toStdString(), driveData.toStdString(), true) < 0) {
+    const std::string legacyData = legacy + "/data";
+    const std::string driveData = drive + "/data";
+    if (IsFileExist(legacyData, true) && FSRename(legacyData, driveData, true) < 0) {
         // Whatever was not moved is still only in the legacy folder: keep it.
         LOG_ERROR(kComponent, "Failed to move data to Vendane Ridod folder");
         return;
     }
-    if (IsFileExist(legacy.toStdString(), true) && FSRemove(legacy.toStdString(), false) < 0)
+    if (IsFileExist(legacy, true) && FSRemove(legacy, false) < 0)
         LOG_ERROR(kComponent, "Failed to remove old .MistHaven folder");
 }
 
@@ -335,7 +334,7 @@ int Service::FSCopyPath(const std::string& source, const std::string& target)
 void Service::RemoveAgedFolders()
 {
     TidyBackups(app_path);
-    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_mist_haven_path") + "/app";
+    const std::string path = UIPathManager::getInstance()->getNativePath("user_mist_haven_path") + "/app";
     LOG_INFO(kComponent, "removing aged app folder %s", path.c_str());
     FSRemove(path, false);
 }

@@ -11,8 +11,8 @@
 int Service::ExtractPackage()
 {
     const UIPathManager* paths = UIPathManager::getInstance();
-    const std::string archive = paths->getUtf8Path("root_resource_path") + "/package/misthaven.kpg";
-    const std::string target = paths->getUtf8Path("user_vendane_ridod_app_path");
+    const std::string archive = paths->getNativePath("root_resource_path") + "/package/misthaven.kpg";
+    const std::string target = paths->getNativePath("user_vendane_ridod_app_path");
 
     if (FSMKDir(target, true) < 0) {
         LOG_ERROR("service_debug", "failed to create folder: '%s'", target.c_str());

@@ -229,14 +229,14 @@ bool IsReadableFile(const std::string& path)
 LinuxService::LinuxService()
 {
     timeout = 10000;
-    app_path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_app_path");
+    app_path = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_app_path");
 }
 
 LinuxService::~LinuxService() = default;
 
 void LinuxService::StopService()
 {
-    const std::string pidFile = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path") + "/ui.pid";
+    const std::string pidFile = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path") + "/ui.pid";
     if (!IsFileExist(pidFile, false)) {
         LOG_DEBUG(kComponent, "pid file '%s' does not exist, no need to terminate", pidFile.c_str());
         return;
@@ -257,7 +257,7 @@ void LinuxService::StopService()
     ClientProcess process(pid);
     if (process.endedEarly())
         return;
-    std::string folder = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_path");
+    std::string folder = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path");
     FSGetRealPath(folder); // unchanged when it cannot be resolved
     uid_t owner = 0;
     if (!ProcessOwner(pid, owner) || owner != ::getuid()) {
@@ -295,7 +295,7 @@ int LinuxService::HandlePackageUpgrade()
 {
     // A package without its version file could only ever be installed as a half copy, which
     // the next run would delete: the user's copy stays as it is, and its client running.
-    const std::string package = UIPathManager::getInstance()->getUtf8Path("root_resource_path") + "/package/misthaven";
+    const std::string package = UIPathManager::getInstance()->getNativePath("root_resource_path") + "/package/misthaven";
     if (!IsReadableFile(package + "/INFO")) {
         LOG_ERROR(kComponent, "the package '%s' has no readable version file INFO, not installing it",
                   package.c_str());
@@ -352,7 +352,7 @@ void LinuxService::LoadTargetVerInfo()
 
 bool LinuxService::PerUserBinPathExist()
 {
-    const std::string path = UIPathManager::getInstance()->getUtf8Path("user_vendane_ridod_ui_path");
+    const std::string path = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_ui_path");
     return access(path.c_str(), F_OK) == 0;
 }
 

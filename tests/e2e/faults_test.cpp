@@ -13,11 +13,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -238,6 +242,65 @@ TEST_F(Faults, MissingPlugInsEndWithOneClearLine)
     EXPECT_TRUE(run.err.contains("no Qt platform plug-in could be loaded from '" +
                                  QFile::encodeName(tree.root()) + "/lib/plugins'"))
         << run.err.constData();
+}
+
+// A home and an installation folder named with bytes that are not UTF-8 (made under another
+// locale): the launcher works in those very folders under the C and the UTF-8 locales, instead
+// of a look-alike path with U+FFFD in it.
+TEST_F(Faults, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const QString package = tree.root() + "/package/misthaven";
+    const QString script = package + "/package/start-stop";
+    ASSERT_TRUE(tree.writeFile(package + "/INFO", LauncherTree::versionFile(421)));
+    ASSERT_TRUE(tree.writeFile(package + "/bin/mist-drive-ui", "client"));
+    ASSERT_TRUE(tree.writeFile(script, "#!/bin/sh\necho started >> \"$(dirname \"$0\")/../../started\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray base = QFile::encodeName(QFileInfo(tree.root()).path());
+    const QByteArray home = base + "/h\xff" "ome";
+    const QByteArray root = base + "/r\xfe" "oot";
+    ASSERT_EQ(0, ::mkdir(home.constData(), 0755));
+    ASSERT_EQ(0, ::rename(QFile::encodeName(tree.root()).constData(), root.constData()));
+    const QByteArray program = root + "/bin/vendane-ridod-launcher";
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + QFile::encodeName(tree.runtimeFolder());
+
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        ASSERT_EQ(0, std::system(("rm -rf '" + home + "/.VendaneRidod'").constData()));
+        const QByteArray env[] = {"HOME=" + home, runtime, "QT_QPA_PLATFORM=offscreen",
+                                  QByteArray("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
+        char* envp[] = {const_cast<char*>(env[0].constData()), const_cast<char*>(env[1].constData()),
+                        const_cast<char*>(env[2].constData()), const_cast<char*>(env[3].constData()),
+                        const_cast<char*>(env[4].constData()), nullptr};
+        char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::execve(argv[0], argv, envp);
+            ::_exit(127);
+        }
+        int status = -1;
+        for (int i = 0; i < 3000 && ::waitpid(pid, &status, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, WNOHANG);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << locale << ": status " << status;
+        EXPECT_EQ(0, ::access((home + "/.VendaneRidod/VendaneRidod.app/INFO").constData(), F_OK)) << locale;
+        EXPECT_EQ(0, ::access((home + "/.VendaneRidod/started").constData(), F_OK)) << locale << ": no client started";
+        EXPECT_EQ(0, ::access((home + "/.VendaneRidod/log/launcher.log").constData(), F_OK)) << locale;
+        const QByteArray listing = [&] {
+            QByteArray names;
+            DIR* folder = ::opendir(base.constData());
+            while (const dirent* entry = folder ? ::readdir(folder) : nullptr)
+                names += QByteArray(entry->d_name) + "\n";
+            if (folder)
+                ::closedir(folder);
+            return names;
+        }();
+        EXPECT_FALSE(listing.contains("\xef\xbf\xbd")) << locale << ": a look-alike folder appeared:\n" << listing.constData();
+    }
+    // Back under names the temporary folder's clean-up can read.
+    ASSERT_EQ(0, std::system(("rm -rf '" + home + "'").constData()));
+    ASSERT_EQ(0, ::rename(root.constData(), QFile::encodeName(tree.root()).constData()));
 }
 
 struct DisplayCase {
