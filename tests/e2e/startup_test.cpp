@@ -20,7 +20,18 @@ const QByteArray kInfoLevels = "launcher_debug = 6\n";
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(tree.isValid()); }
+    // A package to install, so that a run ends with a client started (a run that starts none
+    // exits with 1).
+    void SetUp() override
+    {
+        ASSERT_TRUE(tree.isValid());
+        const QString package = tree.root() + "/package/misthaven";
+        ASSERT_TRUE(tree.writeFile(package + "/INFO", LauncherTree::versionFile(421)));
+        ASSERT_TRUE(tree.writeFile(package + "/bin/mist-drive-ui", "client"));
+        ASSERT_TRUE(tree.writeFile(package + "/package/start-stop", "#!/bin/sh\n"));
+        ASSERT_TRUE(QFile::setPermissions(package + "/package/start-stop", QFile::ReadOwner | QFile::ExeOwner |
+                                                                               QFile::ReadOther | QFile::ExeOther));
+    }
 
     // The ">>> key = value" lines of the log, in order.
     static QStringList pathLines(const QByteArray& log)
@@ -140,9 +151,11 @@ TEST_F(StartupTest, UnwritableHomeRunsWithoutLog)
     const LauncherTree::Run run = tree.run(tree.environment(), asOtherUser);
     ::chmod(QFile::encodeName(tree.home()).constData(), 0755);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(0, run.exitCode) << run.err.constData();
     EXPECT_TRUE(run.out.startsWith("lib path = ")); // it really ran
     EXPECT_FALSE(QFileInfo::exists(tree.userFolder()));
+    // With nowhere to install a client, none runs, and the session is told.
+    EXPECT_EQ(1, run.exitCode) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("no client was started")) << run.err.constData();
 }
 
 TEST_F(StartupTest, BadSurroundingsNeverStopTheLauncher)
