@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 class Config {
 public:
@@ -20,6 +21,10 @@ public:
 
     const std::map<std::string, std::string>& values() const { return entries; }
 
+    // The numbers (from 1) of the lines that the last read skipped as longer than any line of
+    // these files (8 KiB); the caller says so in its log.
+    const std::vector<int>& skippedLongLines() const { return longLines; }
+
     enum ParseResult { PARSE_ENTRY = 0, PARSE_NOTHING = 1, PARSE_ERROR = 2 };
 
     // Analyses one NUL-terminated line, writing terminators into it. Returns a ParseResult.
@@ -35,4 +40,5 @@ public:
 
 private:
     std::map<std::string, std::string> entries;
+    std::vector<int> longLines;
 };

@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -71,8 +72,20 @@ int Config::read(FILE* file)
     int result = 0;
     char line[8192];
     std::string key, value;
-    // A line longer than the buffer arrives in pieces; each piece is parsed on its own.
+    int number = 0;
+    longLines.clear();
     while (std::fgets(line, sizeof line, file)) {
+        ++number;
+        const size_t length = std::strlen(line);
+        if (length == sizeof line - 1 && line[length - 1] != '\n') {
+            // Longer than any line of these files: skipped whole, so that no piece of its end is
+            // ever read as an entry of its own.
+            int c;
+            while ((c = std::fgetc(file)) != EOF && c != '\n') {
+            }
+            longLines.push_back(number);
+            continue;
+        }
         const int parsed = parse(line, sizeof line, key, value);
         if (parsed == PARSE_ENTRY) {
             entries[key] = value;

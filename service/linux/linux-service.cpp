@@ -330,10 +330,12 @@ void LinuxService::PreUpgrade()
 
 bool LinuxService::IsNeedUpgrade()
 {
-    const auto build = [](const std::string& text) { return text.empty() ? 0 : atoi(text.c_str()); };
-    const int source = build(source_version.build_version);
-    const int target = build(target_version.build_version);
-    LOG_DEBUG(kComponent, "source version = %d, target version = %d", source, target);
+    // 64 bits, saturating: a build number beyond any int still compares right. What is no number
+    // reads as 0, and a number followed by other text as that number, as atoi reads them.
+    const auto build = [](const std::string& text) { return text.empty() ? 0LL : std::strtoll(text.c_str(), nullptr, 10); };
+    const long long source = build(source_version.build_version);
+    const long long target = build(target_version.build_version);
+    LOG_DEBUG(kComponent, "source version = %lld, target version = %lld", source, target);
     bool upgrade = target > source;
     if (!PerUserBinPathExist())
         upgrade = true;

@@ -115,13 +115,32 @@ TEST_F(ConfigRead, MissingOrEmptyPathLeavesTheTable)
     EXPECT_EQ("1", config["a"]);
 }
 
-TEST_F(ConfigRead, LineLongerThanTheBufferIsReadInPieces)
+// A line longer than any line of these files is one line, skipped whole: no piece of its end is
+// ever read as an entry, however it falls on the reader's buffer. Short lines around it read as
+// always, and the skipped lines are reported.
+TEST_F(ConfigRead, OverLongLineIsSkippedWhole)
 {
-    // 8191 bytes make the first piece; the remainder "=x" then parses as a line of its own.
-    Config config;
-    ASSERT_EQ(0, config.read(write(std::string(8191, 'k') + "=x\n")));
-    ASSERT_EQ(1u, config.values().size()); // the 8191-byte key piece alone stores nothing
-    EXPECT_EQ("x", config[""]);
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* pid;        // the value read for "pid"
+        std::vector<int> skipped;
+    };
+    const std::string eightK(8181, 'x');
+    const Case cases[] = {
+        {"entry_at_the_cut", "comment = " + eightK + "pid=1\n", "", {1}},
+        {"entry_at_the_cut_then_a_short_line", "comment = " + eightK + "pid=1\npid=2\n", "2", {1}},
+        {"several_pieces_then_a_key", "a=1\n" + std::string(30000, 'k') + "=x pid=3\npid=4\n", "4", {2}},
+        {"longest_line_that_fits", "k=" + std::string(8187, 'v') + "\npid=5\n", "5", {}},
+        {"long_last_line_without_newline", "pid=6\n" + std::string(9000, 'k'), "6", {2}},
+    };
+    for (const Case& c : cases) {
+        Config config;
+        EXPECT_EQ(0, config.read(write(c.content))) << c.name;
+        EXPECT_EQ(c.pid, config["pid"]) << c.name;
+        EXPECT_EQ(c.skipped, config.skippedLongLines()) << c.name;
+        EXPECT_EQ(0u, config.values().count("")) << c.name;
+    }
 }
 
 TEST_F(ConfigRead, LastLineWithoutNewline)

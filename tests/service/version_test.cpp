@@ -12,8 +12,8 @@ struct VersionCase {
     const char* name;
     const char* userInfo;
     const char* shippedInfo;
-    int sourceBuild; // as the decision reads them
-    int targetBuild;
+    long long sourceBuild; // as the decision reads them
+    long long targetBuild;
     bool upgradeWithClient; // the answer while the per-user client program exists
 };
 
@@ -36,6 +36,12 @@ const VersionCase kVersionCases[] = {
     {"leading_blanks", "[Version]\nbuild_version=\"  42\"\n", kShipped42, 42, 42, false},
     {"trailing_letters", "[Version]\nbuild_version=42abc\n", kShipped42, 42, 42, false},
     {"not_a_number", "[Version]\nbuild_version=abc\n", kShipped42, 0, 42, true},
+    // Beyond the int range: compared as the numbers they are, not wrapped.
+    {"shipped_beyond_int", "[Version]\nbuild_version=5\n", "[Version]\nbuild_version=2147483648\n", 5,
+     2147483648LL, true},
+    {"user_beyond_unsigned_int", "[Version]\nbuild_version=4294967296\n", kShipped1201, 4294967296LL, 1201, false},
+    {"user_beyond_64_bits", "[Version]\nbuild_version=99999999999999999999\n", kShipped1201, 9223372036854775807LL,
+     1201, false},
 };
 
 class IsNeedUpgrade : public ::testing::TestWithParam<std::tuple<VersionCase, bool>> {
