@@ -29,9 +29,10 @@
     X(archive_read_set_callback_data) \
     X(archive_read_set_options)   \
     X(archive_read_set_read_callback) \
-    X(archive_read_support_filter_all) \
-    X(archive_read_support_format_all) \
+    X(archive_read_append_filter) \
     X(archive_read_support_format_raw) \
+    X(archive_read_support_format_tar) \
+    X(archive_read_support_format_zip) \
     X(archive_write_data_block)   \
     X(archive_write_disk_new)     \
     X(archive_write_disk_set_options) \

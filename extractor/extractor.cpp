@@ -198,16 +198,42 @@ uint64_t diskCost(la_int64_t size)
     return (blocks ? blocks : 1) * kDiskBlock;
 }
 
-// A reader of every filter and format that takes names as UTF-8; nullptr when none was made.
-Reader newReader()
+// The compression of an archive, from its first bytes: one of those a package can have (gzip,
+// xz, bzip2, zstd), or none. Anything else is read as uncompressed, and so refused by the
+// formats.
+int compressionOf(const char* bytes, size_t size)
+{
+    const auto starts = [&](const char* magic, size_t length) {
+        return size >= length && std::equal(magic, magic + length, bytes);
+    };
+    if (starts("\x1f\x8b", 2))
+        return ARCHIVE_FILTER_GZIP;
+    if (starts("\xfd" "7zXZ\0", 6))
+        return ARCHIVE_FILTER_XZ;
+    if (starts("BZh", 3))
+        return ARCHIVE_FILTER_BZIP2;
+    if (starts("\x28\xb5\x2f\xfd", 4))
+        return ARCHIVE_FILTER_ZSTD;
+    return ARCHIVE_FILTER_NONE;
+}
+
+// A reader of the formats a package can be: tar (ustar, pax, GNU) and zip, behind at most the
+// one decompression given. Nothing else is tried: libarchive's guessing among all its formats and
+// filters loops without end on some tiny hostile files (a gzip stream that holds itself, an ISO
+// image whose entries point at each other). Names are taken as UTF-8. nullptr when none was made.
+Reader newReader(int compression)
 {
     Reader reader(la().archive_read_new());
     if (!reader)
         return reader;
-    la().archive_read_support_filter_all(reader.get());
-    la().archive_read_support_format_all(reader.get());
-    // Raw tar, cpio and zip names carry no character set of their own; formats that know no
-    // such option ignore it.
+    // Appended, not guessed: what the stream inflates to is never taken for another filter.
+    if (compression != ARCHIVE_FILTER_NONE && la().archive_read_append_filter(reader.get(), compression) != ARCHIVE_OK) {
+        LOG_ERROR(kComponent, "cannot read this compression: '%s'", errorText(reader.get()));
+        return Reader();
+    }
+    la().archive_read_support_format_tar(reader.get());
+    la().archive_read_support_format_zip(reader.get());
+    // Raw tar and zip names carry no character set of their own.
     la().archive_read_set_options(reader.get(), "hdrcharset=UTF-8");
     return reader;
 }
@@ -232,6 +258,7 @@ public:
             return;
         mapped = {static_cast<const char*>(mapping), static_cast<size_t>(st.st_size)};
         spans = {mapped};
+        compressed = compressionOf(mapped.first, mapped.second);
         if (inflate)
             inflateCompressed();
     }
@@ -242,6 +269,9 @@ public:
     }
     ArchiveInput(const ArchiveInput&) = delete;
     ArchiveInput& operator=(const ArchiveInput&) = delete;
+
+    // The decompression a reader of this input needs: none once the input is inflated.
+    int compression() const { return compressed; }
 
     // Where one reader stands in the input; it must outlive the reader.
     struct Cursor {
@@ -279,16 +309,17 @@ private:
     // small enough.
     void inflateCompressed()
     {
-        Reader reader(la().archive_read_new());
-        if (!reader)
+        if (compressed == ARCHIVE_FILTER_NONE)
             return;
-        la().archive_read_support_filter_all(reader.get());
+        Reader reader(la().archive_read_new());
+        if (!reader || la().archive_read_append_filter(reader.get(), compressed) != ARCHIVE_OK)
+            return; // the counting pass reports the fault
         la().archive_read_support_format_raw(reader.get());
         archive_entry* entry = nullptr;
         // Read from the file, not the mapping: mapped pages read once would stay resident.
         if (la().archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
-            la().archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK || la().archive_filter_count(reader.get()) < 2)
-            return; // not compressed (only the "none" filter), or the counting pass reports the fault
+            la().archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK)
+            return; // the counting pass reports the fault
         std::vector<std::vector<char>> inflated;
         size_t total = 0;
         for (;;) {
@@ -310,6 +341,7 @@ private:
             inflated.back().insert(inflated.back().end(), bytes, bytes + size);
         }
         chunks = std::move(inflated);
+        compressed = ARCHIVE_FILTER_NONE;
         ::munmap(const_cast<char*>(mapped.first), mapped.second);
         mapped = {nullptr, 0};
         spans.clear();
@@ -318,6 +350,7 @@ private:
     }
 
     std::string file;
+    int compressed = ARCHIVE_FILTER_NONE;
     Span mapped{nullptr, 0};
     std::vector<std::vector<char>> chunks;
     std::vector<Span> spans; // what is read, in order; empty: the file itself
@@ -361,7 +394,7 @@ void logTooLarge(const std::string& source, uint64_t need, uint64_t budget)
 int countEntries(const ArchiveInput& input, const std::string& source, uint64_t budget)
 {
     ArchiveInput::Cursor cursor; // outlives the reader
-    Reader reader = newReader();
+    Reader reader = newReader(input.compression());
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate archive failed");
         return -1;
@@ -518,7 +551,7 @@ int Extractor::Extract()
     }
 
     ArchiveInput::Cursor cursor; // outlives the reader
-    Reader reader = newReader();
+    Reader reader = newReader(input.compression());
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
         return -1;
@@ -557,12 +590,14 @@ int Extractor::List()
     if (!LoadArchiveLibrary())
         return -1;
     const Utf8Names utf8;
-    Reader reader = newReader();
+    const ArchiveInput input(source, false);
+    ArchiveInput::Cursor cursor; // outlives the reader
+    Reader reader = newReader(input.compression());
     if (!reader) {
         LOG_ERROR(kComponent, "Allocate archive failed");
         return -1;
     }
-    if (la().archive_read_open_filename(reader.get(), source.c_str(), kBlockSize) != ARCHIVE_OK) {
+    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
         LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
         return -1;
     }
