@@ -53,7 +53,8 @@ public:
     static void LogMsg3(Level level, const std::string& component, std::stringstream& text,
                         ConfigFlag flags);
 
-    // Timestamp and message to the current stream, flushed. Returns the bytes written.
+    // Timestamp and message to the log file or stream as one write, flushed. Returns the bytes
+    // written.
     static int PrintToFilePointer(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static int PrintToFilePointerV(const char* format, va_list args)
         __attribute__((format(printf, 1, 0)));
@@ -64,6 +65,8 @@ public:
     // Shifts the rotated files by one and starts a fresh live file. 0, or -1 when the logger
     // is left without a stream.
     static int Rotate();
+    // After a write: rotates when the file is past ROTATE_SIZE, or follows another process's
+    // rotation.
     static void RotateIfFileBig(int written);
 
     static void InitializeLock();
@@ -79,12 +82,14 @@ private:
     static InitConfig config;
     static std::map<std::string, int> log_level;
     static FILE* log_fp;
+    static int log_fd; // the log file, opened for appending; -1 for the other types
     static std::string log_path;
     static bool log_initialized;
     static pthread_mutex_t* log_lock;
     static int* log_size;
     static int64_t* log_rotated_count_shared;
     static int64_t log_rotated_count_private;
+    static int64_t log_rotate_above; // ROTATE_SIZE, or further on after a failed rotation
 };
 
 // For callers outside C++ classes: LogMsg2 with a plain component name.

@@ -2,24 +2,30 @@
 
 #include "Config.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <syslog.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 Logger::InitConfig Logger::config;
 std::map<std::string, int> Logger::log_level;
 FILE* Logger::log_fp = stderr;
+int Logger::log_fd = -1;
 std::string Logger::log_path;
 bool Logger::log_initialized = true;
 pthread_mutex_t* Logger::log_lock = nullptr;
 int* Logger::log_size = nullptr;
 int64_t* Logger::log_rotated_count_shared = nullptr;
 int64_t Logger::log_rotated_count_private = 0;
+int64_t Logger::log_rotate_above = Logger::ROTATE_SIZE;
 
 namespace {
 
@@ -40,6 +46,90 @@ int parseThreshold(const std::string& text)
 std::string rotatedName(const std::string& path, int index)
 {
     return path + "_" + std::to_string(index);
+}
+
+// Each write(2) to a file opened for appending lands whole at its end, whoever else appends.
+int openAppending(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
+void closeFile(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Where the last write to fd ended, which with O_APPEND is the size of the file then; -1 when
+// unknown. Unlike fstat, it leaves the file's timestamps unasked: a stat between two writes makes
+// the next write store a fine-grained time in the inode, which doubles what a line costs.
+int64_t endOfLastWrite(int fd)
+{
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
+// Whether the path now names another file than fd: another process has rotated the log, and fd
+// names what is now launcher.log_0. A missing path is no rotation.
+bool replacedAtPath(int fd, const std::string& path)
+{
+    struct stat open, named;
+    if (::fstat(fd, &open) != 0 || ::stat(path.c_str(), &named) != 0)
+        return false;
+    return open.st_dev != named.st_dev || open.st_ino != named.st_ino;
+}
+
+// An flock on "<log>.lock" that every process logging to the file takes before it rotates, so
+// that a crossing is rotated once. The kernel releases it when its holder dies. Where the lock
+// file cannot be made (a read-only folder, where no rotation succeeds either) rotation goes on
+// unlocked.
+class RotationLock {
+public:
+    explicit RotationLock(const std::string& logPath)
+        : fd_(::open((logPath + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~RotationLock() { closeFile(fd_); } // closing releases the lock
+    RotationLock(const RotationLock&) = delete;
+    RotationLock& operator=(const RotationLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Writes the "%Y-%m-%dT%H:%M:%S " stamp of now to out (32 bytes) and returns its length. Local
+// time is converted once a second per thread, as it costs about as much as a line's own
+// formatting.
+size_t formatStamp(char* out)
+{
+    thread_local time_t second = -1;
+    thread_local char stamp[32];
+    thread_local size_t bytes = 0;
+    const time_t now = std::time(nullptr);
+    if (now != second) {
+        struct tm local;
+        localtime_r(&now, &local);
+        bytes = std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S ", &local);
+        second = now;
+    }
+    std::memcpy(out, stamp, bytes);
+    return bytes;
+}
+
+// The sink: the whole line in one write to the file, or else to the stream. The bytes written,
+// or -1.
+int writeLine(int fd, FILE* stream, const char* line, size_t size)
+{
+    if (fd >= 0) {
+        ssize_t written;
+        do
+            written = ::write(fd, line, size);
+        while (written < 0 && errno == EINTR);
+        return written < 0 ? -1 : static_cast<int>(written);
+    }
+    return std::fwrite(line, 1, size, stream) == size ? static_cast<int>(size) : -1;
 }
 
 } // namespace
@@ -71,12 +161,20 @@ int Logger::Initialize(const InitConfig& cfg)
         return -1;
 
     log_level["default_component"] = LEVEL_WARNING;
+    std::vector<int> longLines;
     if (!config.level_file.empty()) {
         Config levels;
         levels.read(config.level_file); // a bad file applies nothing; logging goes on
         for (const auto& [component, value] : levels.values())
             log_level[component] = parseThreshold(value);
+        longLines = levels.skippedLongLines();
     }
+    // Said once the log is open, whatever the thresholds: the file was not read as written.
+    const auto noteLongLines = [&longLines] {
+        for (const int line : longLines)
+            PrintToFilePointer("[NOTE] level file '%s': line %d is longer than 8 KiB, skipped\n",
+                               config.level_file.c_str(), line);
+    };
 
     if (config.type == TYPE_SYSLOG || config.type == TYPE_STDOUT || config.type == TYPE_STDERR) {
         log_fp = config.type == TYPE_SYSLOG ? nullptr : config.type == TYPE_STDOUT ? stdout : stderr;
@@ -85,19 +183,23 @@ int Logger::Initialize(const InitConfig& cfg)
         *log_rotated_count_shared = 0;
         log_rotated_count_private = 0;
         log_initialized = true;
+        noteLongLines();
         return 0;
     }
 
     if (log_path.empty())
         return -1;
-    FILE* file = std::fopen(log_path.c_str(), "ae");
-    if (!file)
+    const int fd = openAppending(log_path);
+    if (fd < 0)
         return -1;
-    log_fp = file;
+    log_fd = fd;
+    log_fp = nullptr;
     *log_rotated_count_shared = 0;
     log_rotated_count_private = 0;
+    log_rotate_above = ROTATE_SIZE;
     *log_size = GetFileSize(log_path);
     log_initialized = true;
+    noteLongLines();
     return 0;
 }
 
@@ -105,8 +207,7 @@ void Logger::Destroy()
 {
     log_initialized = false;
     if (config.type == TYPE_FILE) {
-        if (log_fp && log_fp != stdout && log_fp != stderr)
-            std::fclose(log_fp);
+        closeFile(log_fd);
         log_fp = stdout;
         log_path.clear();
     }
@@ -137,9 +238,9 @@ void Logger::LogMsg2(Level level, const std::string& component, const char* form
 
     Lock();
     ReloadLogFile();
-    // Tested under the lock: while another thread rotates, the stream is briefly closed, and
+    // Tested under the lock: while another thread rotates, the file is briefly closed, and
     // a message that looked at it then would be lost.
-    if (config.type != TYPE_SYSLOG && !log_fp) {
+    if (config.type != TYPE_SYSLOG && log_fd < 0 && !log_fp) {
         Unlock();
         return;
     }
@@ -184,20 +285,29 @@ int Logger::PrintToFilePointer(const char* format, ...)
 
 int Logger::PrintToFilePointerV(const char* format, va_list args)
 {
-    if (!log_fp)
+    if (log_fd < 0 && !log_fp)
         return 0;
-    char stamp[512];
-    const time_t now = std::time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S ", &local);
+    // The whole line goes into one buffer and out in one write: written in pieces, it could be
+    // split by another process's line, or cut short by a crash between the pieces.
+    char shortLine[1024];
+    const size_t stampBytes = formatStamp(shortLine);
 
-    const int stampBytes = std::fprintf(log_fp, "%s", stamp);
-    const int messageBytes = std::vfprintf(log_fp, format, args);
-    FlushFileStream(stampBytes + messageBytes);
-    if (stampBytes < 0 || messageBytes < 0)
-        return -1; // a failed write leaves the running size as it was
-    return stampBytes + messageBytes;
+    va_list again;
+    va_copy(again, args);
+    const int messageBytes = std::vsnprintf(shortLine + stampBytes, sizeof shortLine - stampBytes, format, args);
+    const size_t size = stampBytes + static_cast<size_t>(messageBytes > 0 ? messageBytes : 0);
+    std::vector<char> longLine; // rare: a line of a long path or listing
+    if (size >= sizeof shortLine) {
+        longLine.resize(size + 1);
+        std::memcpy(longLine.data(), shortLine, stampBytes);
+        std::vsnprintf(longLine.data() + stampBytes, longLine.size() - stampBytes, format, again);
+    }
+    va_end(again);
+    if (messageBytes < 0)
+        return -1; // nothing written, and no rotation
+    const int written = writeLine(log_fd, log_fp, longLine.empty() ? shortLine : longLine.data(), size);
+    FlushFileStream(written);
+    return written;
 }
 
 void Logger::FlushFileStream(long /*written*/)
@@ -224,10 +334,9 @@ void Logger::ReloadLogFile()
         return;
     if (log_rotated_count_private == *log_rotated_count_shared)
         return;
-    if (log_fp)
-        std::fclose(log_fp);
-    log_fp = std::fopen(log_path.c_str(), "ae");
-    if (!log_fp)
+    closeFile(log_fd);
+    log_fd = openAppending(log_path);
+    if (log_fd < 0)
         return;
     *log_size = GetFileSize(log_path);
     log_rotated_count_private = *log_rotated_count_shared;
@@ -235,15 +344,26 @@ void Logger::ReloadLogFile()
 
 void Logger::RotateIfFileBig(int written)
 {
-    if (config.type != TYPE_FILE || written < 0 || !log_size)
+    if (config.type != TYPE_FILE || written < 0 || log_fd < 0 || !log_size)
         return;
-    // Counted in 64 bits so that a size near the int limit cannot wrap.
-    const int64_t size = static_cast<int64_t>(*log_size) + written;
+    // Other launchers append to the same file, so only the file knows its size. The shared lock
+    // is taken only past the size, never for every line.
+    const int64_t size = endOfLastWrite(log_fd);
     *log_size = size > INT_MAX ? INT_MAX : static_cast<int>(size);
-    if (size > ROTATE_SIZE) {
-        Rotate();
-        *log_size = 0;
+    if (size <= log_rotate_above)
+        return;
+    const RotationLock shared(log_path);
+    if (replacedAtPath(log_fd, log_path)) {
+        // Another process rotated first: this line went to its rotated file, the next go to the
+        // live one.
+        closeFile(log_fd);
+        log_fd = openAppending(log_path);
+    } else if (Rotate() != 0) {
+        // Tried again after as much again, not on every line.
+        log_rotate_above = endOfLastWrite(log_fd) + ROTATE_SIZE;
+        return;
     }
+    log_rotate_above = ROTATE_SIZE;
 }
 
 int Logger::Rotate()
@@ -253,20 +373,18 @@ int Logger::Rotate()
         std::rename(rotatedName(log_path, i).c_str(), rotatedName(log_path, i + 1).c_str());
     std::remove(rotatedName(log_path, count - 1).c_str());
 
-    if (log_fp)
-        std::fclose(log_fp);
-    log_fp = nullptr;
+    closeFile(log_fd);
     if (std::rename(log_path.c_str(), rotatedName(log_path, 0).c_str()) != 0) {
         // A log that cannot be rotated (deleted meanwhile, or a read-only folder) can still be
         // appended to: no later line may be lost.
         const int error = errno;
-        log_fp = std::fopen(log_path.c_str(), "ae");
+        log_fd = openAppending(log_path);
         PrintToFilePointer("log rotation failed: %s (%d), writing on to '%s'\n", std::strerror(error),
                            error, log_path.c_str());
         return -1;
     }
-    log_fp = std::fopen(log_path.c_str(), "ae");
-    if (!log_fp)
+    log_fd = openAppending(log_path);
+    if (log_fd < 0)
         return -1;
     ++*log_rotated_count_shared;
     ++log_rotated_count_private;

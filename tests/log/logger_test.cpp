@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -51,6 +53,15 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The live log first, then its rotated files launcher.log_0, _1 and so on.
+    std::vector<std::string> logFiles() const
+    {
+        std::vector<std::string> files{path("launcher.log")};
+        for (int i = 0; QFile::exists(QString::fromStdString(files[0] + "_" + std::to_string(i))); ++i)
+            files.push_back(files[0] + "_" + std::to_string(i));
+        return files;
+    }
+
     QTemporaryDir dir;
 };
 
@@ -80,7 +91,6 @@ TEST_F(LoggerTest, MalformedLevelFileAppliesNothing)
     const std::string bad[] = {
         "mal_a=7\nthis line is broken\n",
         std::string("mal_a=7\n\x01\x02\xff", 11),
-        "mal_a=7\n" + std::string(9000, 'k') + "\n",
     };
     for (const std::string& content : bad) {
         ASSERT_EQ(0, openLog(writeLevels(content)));
@@ -90,6 +100,21 @@ TEST_F(LoggerTest, MalformedLevelFileAppliesNothing)
     }
     ASSERT_EQ(0, openLog(path("missing.debug")));
     EXPECT_EQ(4, Logger::GetCompLevel("mal_a"));
+}
+
+// A line longer than any level line is one line, skipped whole and noted: no piece of its end
+// ever sets a threshold, and the short lines around it apply.
+TEST_F(LoggerTest, OverLongLevelLineIsSkippedWholeWithANote)
+{
+    const std::string comment = "comment = " + std::string(8181, 'x');
+    ASSERT_EQ(0, openLog(writeLevels("long_a=6\n" + comment + "long_b=7\nlong_c=3\n")));
+    EXPECT_EQ(6, Logger::GetCompLevel("long_a"));
+    EXPECT_EQ(4, Logger::GetCompLevel("long_b")); // the end of the long line, never an entry
+    EXPECT_EQ(3, Logger::GetCompLevel("long_c"));
+    const QByteArray log = read(path("launcher.log"));
+    EXPECT_TRUE(log.contains("[NOTE] level file '" + QByteArray::fromStdString(path("launcher.debug")) +
+                             "': line 2 is longer than 8 KiB, skipped"))
+        << log.constData();
 }
 
 TEST_F(LoggerTest, SecondInitializeKeepsEarlierThresholds)
@@ -297,12 +322,10 @@ TEST_F(LoggerTest, ThreadsAcrossRotationLoseAndInterleaveNothing)
     std::set<std::pair<int, int>> seen;
     int lines = 0;
     const QRegularExpression message(QString("^t(\\d) n(\\d+) %1$").arg(QString::fromStdString(padding)));
-    QStringList files{QString::fromStdString(path("launcher.log"))};
-    for (int i = 0; QFile::exists(QString::fromStdString(path("launcher.log")) + "_" + QString::number(i)); ++i)
-        files << QString::fromStdString(path("launcher.log")) + "_" + QString::number(i);
-    ASSERT_GE(files.size(), 2) << "no rotation happened";
-    for (const QString& file : files) {
-        QFile f(file);
+    const std::vector<std::string> files = logFiles();
+    ASSERT_GE(files.size(), 2u) << "no rotation happened";
+    for (const std::string& file : files) {
+        QFile f(QString::fromStdString(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         for (const QByteArray& raw : f.readAll().split('\n')) {
             if (raw.isEmpty())
@@ -317,6 +340,108 @@ TEST_F(LoggerTest, ThreadsAcrossRotationLoseAndInterleaveNothing)
     }
     EXPECT_EQ(threads * perThread, lines);
     EXPECT_EQ(static_cast<size_t>(threads * perThread), seen.size());
+}
+
+// Launchers started side by side log to one file. Each writer here is a process of its own that
+// opens the log itself; all start together.
+class SharedLogTest : public LoggerTest {
+protected:
+    struct Writer {
+        int lines;
+        int filler; // bytes of filler in each message
+    };
+
+    // Runs every writer in a forked process and waits for all; false when one did not end cleanly.
+    bool runWriters(const std::vector<Writer>& writers)
+    {
+        int start[2];
+        if (::pipe(start) != 0)
+            return false;
+        std::vector<pid_t> children;
+        for (size_t w = 0; w < writers.size(); ++w) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                const std::string filler(static_cast<size_t>(writers[w].filler), char('a' + w));
+                char go;
+                if (openLog() != 0 || ::read(start[0], &go, 1) != 1)
+                    ::_exit(1);
+                for (int i = 0; i < writers[w].lines; ++i)
+                    LOG_ERROR("shared", "w%zu n%d %s", w, i, filler.c_str());
+                ::_exit(0);
+            }
+            if (pid > 0)
+                children.push_back(pid);
+        }
+        ::close(start[0]);
+        const std::string go(children.size(), 'g');
+        const bool started = ::write(start[1], go.data(), go.size()) == static_cast<ssize_t>(go.size());
+        ::close(start[1]);
+        bool clean = started && children.size() == writers.size();
+        for (const pid_t pid : children) {
+            int status = 0;
+            clean = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && clean;
+        }
+        return clean;
+    }
+
+    // Reads every log file back. A line counts as whole when it has the logger's layout and its
+    // writer's filler at full length, and is seen once; anything else is torn.
+    void expectEveryLineWholeAndPresent(const std::vector<Writer>& writers)
+    {
+        const QRegularExpression message(R"(^w(\d+) n(\d+) ([a-z]*)$)");
+        std::vector<std::set<int>> seen(writers.size());
+        int torn = 0;
+        QByteArray firstTorn;
+        for (const std::string& file : logFiles()) {
+            for (const QByteArray& raw : read(file).split('\n')) {
+                if (raw.isEmpty())
+                    continue;
+                const QRegularExpressionMatch m = message.match(kLine.match(QString::fromUtf8(raw)).captured(4));
+                const size_t w = m.hasMatch() ? m.captured(1).toULong() : writers.size();
+                const bool whole = w < writers.size() &&
+                                   m.captured(3) == QString(writers[w].filler, QChar('a' + int(w))) &&
+                                   seen[w].insert(m.captured(2).toInt()).second;
+                if (!whole && torn++ == 0)
+                    firstTorn = raw.left(300);
+            }
+        }
+        EXPECT_EQ(0, torn) << "first: " << firstTorn.constData();
+        for (size_t w = 0; w < writers.size(); ++w)
+            EXPECT_EQ(static_cast<size_t>(writers[w].lines), seen[w].size()) << "writer " << w;
+    }
+};
+
+TEST_F(SharedLogTest, LongLinesStayWholeBesideAnotherWriter)
+{
+    // Lines of more than twice the 4 KiB that a stream buffer holds, from two writers beside one
+    // of short lines; together below the rotation size.
+    const std::vector<Writer> writers{{200, 9000}, {200, 9000}, {6000, 100}};
+    ASSERT_TRUE(runWriters(writers));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("launcher.log_0"))));
+    expectEveryLineWholeAndPresent(writers);
+}
+
+TEST_F(SharedLogTest, ProcessesCrossingTheSizeTogetherRotateOncePerCrossing)
+{
+    // Each writes more than the rotation size alone; together about 3.5 times the size, so the
+    // file crosses it three times.
+    const std::vector<Writer> writers(3, Writer{18700, 260});
+    ASSERT_TRUE(runWriters(writers));
+
+    const std::vector<std::string> files = logFiles();
+    EXPECT_EQ(4u, files.size()) << "the live file and one rotated file per crossing";
+    // A rotation happens only past the size, and the file it starts is rotated only when it is
+    // past the size in turn: each rotated file is just over the size (plus the few lines the
+    // other writers had in flight), and the live one is not over it.
+    const qint64 inFlight = 64 * 1024;
+    EXPECT_LE(QFileInfo(QString::fromStdString(files[0])).size(), Logger::ROTATE_SIZE);
+    for (size_t i = 1; i < files.size(); ++i) {
+        const qint64 size = QFileInfo(QString::fromStdString(files[i])).size();
+        EXPECT_GT(size, Logger::ROTATE_SIZE) << files[i];
+        EXPECT_LE(size, Logger::ROTATE_SIZE + inFlight) << files[i];
+    }
+    expectEveryLineWholeAndPresent(writers);
 }
 
 } // namespace
