@@ -10,12 +10,18 @@
 #include "Logger.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,10 +100,110 @@ FileDescriptor openDestination(const std::string& destination, mode_t mode, cons
     return fd;
 }
 
-// Streams every byte of in to out, telling copied (when given) the size of each piece written.
-// Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
-int copyBytes(int in, int out, const std::function<void(size_t)>& copied)
+// How a file's bytes get from one file system to another, cheapest first: a reflink shares the
+// source's blocks and writes no data (XFS, btrfs); copy_file_range copies inside the kernel (and
+// reflinks where it can); reading and writing works everywhere.
+enum class CopyMethod { Clone, Range, Stream };
+
+// What each pair of file systems was found to support. The first copy between them tries the
+// cheapest means; a means the file system refuses is not tried again for it, so a package of
+// thousands of files costs one refused call, not thousands.
+class CopyMethods {
+public:
+    CopyMethod get(dev_t from, dev_t to)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        const auto found = methods.find({from, to});
+        return found == methods.end() ? CopyMethod::Clone : found->second;
+    }
+    void refuse(dev_t from, dev_t to, CopyMethod refused)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        CopyMethod& method = methods.try_emplace({from, to}, CopyMethod::Clone).first->second;
+        if (method == refused)
+            method = refused == CopyMethod::Clone ? CopyMethod::Range : CopyMethod::Stream;
+    }
+
+private:
+    std::mutex lock;
+    std::map<std::pair<dev_t, dev_t>, CopyMethod> methods;
+};
+
+CopyMethods& copyMethods()
 {
+    static CopyMethods known;
+    return known;
+}
+
+// Whether a reflink or an in-kernel copy failed because the file systems cannot do it (not
+// because of the file or the disk): the next means is tried.
+bool refusedByFileSystem(int error)
+{
+    return error == EXDEV || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS || error == EPERM ||
+           error == ENOTTY;
+}
+
+// Pieces of copy_file_range: a large file still moves the progress bar as it goes.
+constexpr size_t kRangePiece = 4u << 20;
+
+bool stopRequested()
+{
+    if (StopSignal() == 0)
+        return false;
+    LOG_ERROR(kComponent, "CopyFile: stopped by signal %d", StopSignal());
+    return true;
+}
+
+// Copies every byte of in (a regular file of size bytes, from the file system `from`) to out, by
+// the cheapest means the two file systems allow, telling copied (when given) the size of each
+// piece. Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
+int copyBytes(int in, int out, off_t size, dev_t from, const std::function<void(size_t)>& copied)
+{
+    struct stat target;
+    if (::fstat(out, &target) != 0) {
+        logWriteFailure(errno);
+        return -1;
+    }
+    const dev_t to = target.st_dev;
+    // A device or a pipe as the destination takes only written bytes.
+    CopyMethod method = S_ISREG(target.st_mode) ? copyMethods().get(from, to) : CopyMethod::Stream;
+    if (method == CopyMethod::Clone) {
+        if (::ioctl(out, FICLONE, in) == 0) {
+            if (copied && size > 0)
+                copied(static_cast<size_t>(size));
+            return 0;
+        }
+        if (!refusedByFileSystem(errno)) {
+            logWriteFailure(errno);
+            return isDiskFull(errno) ? -2 : -1;
+        }
+        copyMethods().refuse(from, to, CopyMethod::Clone);
+        method = copyMethods().get(from, to);
+    }
+    // Both descriptors' offsets advance with every piece, so whatever means follows goes on from
+    // where this one stopped.
+    for (off_t done = 0; method == CopyMethod::Range && done < size;) {
+        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr,
+                                                std::min(kRangePiece, static_cast<size_t>(size - done)), 0);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved > 0) {
+            done += moved;
+            if (copied)
+                copied(static_cast<size_t>(moved));
+            if (stopRequested())
+                return -1;
+            continue;
+        }
+        // Nothing copied before the end (some file systems say so instead of failing), or refused.
+        if (moved < 0 && !refusedByFileSystem(errno)) {
+            logWriteFailure(errno);
+            return isDiskFull(errno) ? -2 : -1;
+        }
+        copyMethods().refuse(from, to, CopyMethod::Range);
+        method = CopyMethod::Stream;
+    }
+    // Reads to the end: also the rest of a file that grew since its size was taken.
     std::vector<char> buffer(kCopyBufferSize);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
@@ -116,10 +222,8 @@ int copyBytes(int in, int out, const std::function<void(size_t)>& copied)
         }
         if (copied)
             copied(static_cast<size_t>(got));
-        if (StopSignal() != 0) { // a logout does not wait for the rest of a large file
-            LOG_ERROR(kComponent, "CopyFile: stopped by signal %d", StopSignal());
+        if (stopRequested()) // a logout does not wait for the rest of a large file
             return -1;
-        }
     }
 }
 
@@ -238,7 +342,7 @@ int copyFile(const std::string& source, const std::string& destination, bool rem
     if (!out)
         return -1;
 
-    int result = copyBytes(in.get(), out.get(), copied);
+    int result = copyBytes(in.get(), out.get(), sourceStat.st_size, sourceStat.st_dev, copied);
     in.reset();
     if (flush == Flush::Later) {
         // Start the write-back now; the caller waits for it later, together with other files.

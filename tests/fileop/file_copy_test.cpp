@@ -10,19 +10,51 @@
 
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+// The calls the copy makes to share or move blocks in the kernel, counted on their way to the C
+// library.
+std::atomic<int> cloneCalls{0};
+std::atomic<int> rangeCalls{0};
+
+extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
+{
+    va_list args;
+    va_start(args, request);
+    void* argument = va_arg(args, void*);
+    va_end(args);
+    if (request == FICLONE)
+        ++cloneCalls;
+    using Real = int (*)(int, unsigned long, ...);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "ioctl"));
+    return real(fd, request, argument);
+}
+
+extern "C" ssize_t copy_file_range(int in, loff_t* inOffset, int out, loff_t* outOffset, size_t length,
+                                   unsigned int flags) noexcept
+{
+    ++rangeCalls;
+    using Real = ssize_t (*)(int, loff_t*, int, loff_t*, size_t, unsigned int);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "copy_file_range"));
+    return real(in, inOffset, out, outOffset, length, flags);
+}
 
 namespace {
 
@@ -202,6 +234,65 @@ TEST_F(FSCopyTest, RefusesToCopyAFileOntoItself)
         EXPECT_EQ(content, readFile(path("src")));
         EXPECT_NE(std::string::npos, log().find("CopyFile: '" + destination + "' is the source itself"));
     }
+}
+
+// Each file goes by the cheapest means its two file systems allow (a reflink, an in-kernel copy,
+// reading and writing), and a means a file system refuses is tried once for it, not per file.
+// The bytes arrive whatever the means, and a large file tells its progress in pieces.
+TEST_F(FSCopyTest, CopiesByTheCheapestMeansAndFallsBackPerFileSystem)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/vr-fileop-XXXXXX"));
+    struct stat here, there;
+    const bool twoFileSystems = shm.isValid() && ::stat(root.c_str(), &here) == 0 &&
+                                ::stat(shm.path().toStdString().c_str(), &there) == 0 && here.st_dev != there.st_dev;
+    struct Pair {
+        const char* name;
+        std::string from;
+    };
+    std::vector<Pair> pairs = {{"same file system", path("source")}};
+    if (twoFileSystems)
+        pairs.push_back({"tmpfs to this one", shm.path().toStdString()});
+    ASSERT_EQ(0, ::mkdir(path("source").c_str(), 0755));
+    for (const Pair& pair : pairs) {
+        const int clonesBefore = cloneCalls;
+        const int rangesBefore = rangeCalls;
+        for (int i = 0; i < 4; ++i) {
+            const std::string content = sample(100000 + static_cast<size_t>(i));
+            const std::string source = pair.from + "/f" + std::to_string(i);
+            const std::string target = path(std::string("copy-") + (pair.from == path("source") ? "a" : "b") +
+                                            std::to_string(i));
+            writeFile(source, content);
+            ASSERT_EQ(0, FSCopy(source, target, false, true)) << pair.name;
+            EXPECT_EQ(content, readFile(target)) << pair.name;
+        }
+        const int clones = cloneCalls - clonesBefore;
+        const int ranges = rangeCalls - rangesBefore;
+        if (clones == 4) { // a file system that shares blocks (XFS, btrfs): nothing else is needed
+            EXPECT_EQ(0, ranges) << pair.name;
+        } else if (pair.from == path("source")) {
+            // Refused (ext4), once at most and then remembered; the kernel copies every file.
+            EXPECT_LE(clones, 1) << pair.name;
+            EXPECT_GE(ranges, 4) << pair.name;
+        } else {
+            // Across file systems both are refused, each once; the files are read and written.
+            EXPECT_LE(clones, 1) << pair.name;
+            EXPECT_LE(ranges, 1) << pair.name;
+        }
+    }
+
+    // A large file moves the progress in pieces of a few MiB, adding up to its size.
+    const std::string large = sample(9u << 20);
+    writeFile(path("large"), large);
+    std::vector<size_t> pieces;
+    ASSERT_EQ(0, FSCopyFlushLater(path("large"), path("large-copy"), true, [&](size_t bytes) { pieces.push_back(bytes); }));
+    EXPECT_EQ(large, readFile(path("large-copy")));
+    size_t total = 0;
+    for (const size_t piece : pieces) {
+        total += piece;
+        EXPECT_LE(piece, 4u << 20);
+    }
+    EXPECT_EQ(large.size(), total);
+    EXPECT_GE(pieces.size(), 3u);
 }
 
 TEST_F(FSCopyTest, FullDeviceReturnsMinus2AndKeepsTheSource)

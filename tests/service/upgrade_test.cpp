@@ -271,8 +271,10 @@ TEST(UpgradeProgress, RisesInStepsThroughTheCopy)
         const char* name;
         int files;
         int bytes; // of the first file; the others grow by 37 bytes each
+        int steps; // distinct positions at least: a large file moves the bar every 4 MiB copied or flushed
     };
-    for (const Package& package : {Package{"many small files", 300, 1000}, Package{"one large file", 1, 16 << 20}}) {
+    for (const Package& package :
+         {Package{"many small files", 300, 1000, 20}, Package{"one large file", 1, 16 << 20, 8}}) {
         ServiceTree tree;
         ASSERT_TRUE(tree.isValid());
         ASSERT_TRUE(tree.makePackage(1201));
@@ -287,7 +289,7 @@ TEST(UpgradeProgress, RisesInStepsThroughTheCopy)
 
         const QList<int> percents = percentsSeen(progress);
         const QSet<int> during(percents.begin(), percents.end());
-        EXPECT_GE(during.size(), 20) << package.name << ": " << text(percents);
+        EXPECT_GE(during.size(), package.steps) << package.name << ": " << text(percents);
         // The second half of the copy is the wait for the disk: it moves too, even while one
         // large file is flushed.
         const int flushing = static_cast<int>(std::count_if(during.begin(), during.end(), [](int percent) {
