@@ -16,7 +16,7 @@
     X(archive_entry_size)         \
     X(archive_entry_size_is_set)  \
     X(archive_error_string)       \
-    X(archive_filter_count)       \
+    X(archive_filter_bytes)       \
     X(archive_read_data_block)    \
     X(archive_read_data_skip)     \
     X(archive_read_extract2)      \
@@ -37,7 +37,8 @@
     X(archive_write_disk_new)     \
     X(archive_write_disk_set_options) \
     X(archive_write_finish_entry) \
-    X(archive_write_free)
+    X(archive_write_free)         \
+    X(archive_write_header)
 
 struct ArchiveLibrary {
 #define VR_ARCHIVE_POINTER(name) decltype(&::name) name = nullptr;

@@ -6,13 +6,14 @@
 #include "Notify_Adapter.h"
 #include "StrTable.h"
 #include "archive-library.h"
+#include "file-copy.h"
 #include "file-descriptor.h"
+#include "file-info.h"
 #include "file-misc.h"
 
 
 #include <fcntl.h>
 #include <locale.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -34,9 +35,6 @@ const ArchiveLibrary& la()
     return *LoadArchiveLibrary();
 }
 
-// Archives are read in blocks of this many bytes.
-const size_t kBlockSize = 10240;
-
 // Existing files are replaced, never written through; ".." is refused; and a symbolic link on
 // the way to an entry is removed rather than followed, so an archive cannot place
 // "lib -> /home/user" and then write "lib/.bashrc" through it. Times, owners, permissions,
@@ -52,10 +50,9 @@ const int kClientName = 489;     // "Vendane Ridod Client"
 // to it: small files and folders still take a block each.
 const uint64_t kDiskBlock = 4096;
 
-// A compressed archive whose stream is up to this size is inflated once into memory, in chunks
-// of kInflateChunk bytes; a larger one is inflated by each pass.
-const size_t kInMemoryLimit = 256u << 20;
-const size_t kInflateChunk = 1u << 20;
+// Archives are read from the file in blocks of this size: a handful of read calls per MiB, and
+// little memory however large the package.
+const size_t kReadBlock = 64u << 10;
 
 struct ReaderFree {
     void operator()(archive* a) const { la().archive_read_free(a); }
@@ -238,123 +235,31 @@ Reader newReader(int compression)
     return reader;
 }
 
-// The archive as both passes read it. A regular file is mapped into memory, so that neither
-// pass pays for read calls; a compressed one is inflated once into memory, so that the count
-// and the extraction do not both pay for inflating it. What cannot be mapped, and a stream that
-// inflates beyond kInMemoryLimit, is read from the file (or the mapping) by each pass.
-//
-// The package is a file of the installation, replaced by rename and never rewritten in place;
-// a file truncated while it is mapped would end the process with SIGBUS.
-class ArchiveInput {
-public:
-    ArchiveInput(const std::string& path, bool inflate) : file(path)
-    {
-        const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat st;
-        if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
-            return;
-        void* mapping = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
-        if (mapping == MAP_FAILED)
-            return;
-        mapped = {static_cast<const char*>(mapping), static_cast<size_t>(st.st_size)};
-        spans = {mapped};
-        compressed = compressionOf(mapped.first, mapped.second);
-        if (inflate)
-            inflateCompressed();
+// The compression of the archive file at path, from its first bytes; none when they cannot be
+// read (opening the archive then reports why).
+int compressionOfFile(const std::string& path)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    char head[6];
+    const ssize_t got = fd ? ::pread(fd.get(), head, sizeof head, 0) : -1;
+    return got > 0 ? compressionOf(head, static_cast<size_t>(got)) : ARCHIVE_FILTER_NONE;
+}
+
+// A reader opened on the archive file, streaming it from the disk; nullptr when none could be
+// made (failure logged as "Allocate archive failed") or opened (logged with its reason).
+Reader openArchive(const std::string& path)
+{
+    Reader reader = newReader(compressionOfFile(path));
+    if (!reader) {
+        LOG_ERROR(kComponent, "Allocate archive failed");
+        return reader;
     }
-    ~ArchiveInput()
-    {
-        if (mapped.first)
-            ::munmap(const_cast<char*>(mapped.first), mapped.second);
+    if (la().archive_read_open_filename(reader.get(), path.c_str(), kReadBlock) != ARCHIVE_OK) {
+        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
+        return Reader();
     }
-    ArchiveInput(const ArchiveInput&) = delete;
-    ArchiveInput& operator=(const ArchiveInput&) = delete;
-
-    // The decompression a reader of this input needs: none once the input is inflated.
-    int compression() const { return compressed; }
-
-    // Where one reader stands in the input; it must outlive the reader.
-    struct Cursor {
-        const ArchiveInput* input = nullptr;
-        size_t next = 0;
-    };
-
-    // Opens reader on the input.
-    int open(archive* reader, Cursor& cursor) const
-    {
-        if (spans.empty())
-            return la().archive_read_open_filename(reader, file.c_str(), kBlockSize);
-        if (spans.size() == 1) // seekable, as the zip reader needs to find the central directory
-            return la().archive_read_open_memory(reader, spans[0].first, spans[0].second);
-        cursor = Cursor{this, 0};
-        la().archive_read_set_callback_data(reader, &cursor);
-        la().archive_read_set_read_callback(reader, readSpan);
-        return la().archive_read_open1(reader);
-    }
-
-private:
-    using Span = std::pair<const char*, size_t>;
-
-    static la_ssize_t readSpan(archive*, void* data, const void** buffer)
-    {
-        Cursor* cursor = static_cast<Cursor*>(data);
-        if (cursor->next >= cursor->input->spans.size())
-            return 0;
-        const Span& span = cursor->input->spans[cursor->next++];
-        *buffer = span.first;
-        return static_cast<la_ssize_t>(span.second);
-    }
-
-    // Replaces the mapping by the inflated stream when the file is compressed and its stream
-    // small enough.
-    void inflateCompressed()
-    {
-        if (compressed == ARCHIVE_FILTER_NONE)
-            return;
-        Reader reader(la().archive_read_new());
-        if (!reader || la().archive_read_append_filter(reader.get(), compressed) != ARCHIVE_OK)
-            return; // the counting pass reports the fault
-        la().archive_read_support_format_raw(reader.get());
-        archive_entry* entry = nullptr;
-        // Read from the file, not the mapping: mapped pages read once would stay resident.
-        if (la().archive_read_open_filename(reader.get(), file.c_str(), kInflateChunk) != ARCHIVE_OK ||
-            la().archive_read_next_header(reader.get(), &entry) != ARCHIVE_OK)
-            return; // the counting pass reports the fault
-        std::vector<std::vector<char>> inflated;
-        size_t total = 0;
-        for (;;) {
-            const void* block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            const int status = la().archive_read_data_block(reader.get(), &block, &size, &offset);
-            if (status == ARCHIVE_EOF)
-                break;
-            total += size;
-            if (status != ARCHIVE_OK || total > kInMemoryLimit)
-                return;
-            // Chunks of at least kInflateChunk bytes: no copying as a single buffer grows.
-            if (inflated.empty() || inflated.back().size() + size > inflated.back().capacity()) {
-                inflated.emplace_back();
-                inflated.back().reserve(std::max(size, kInflateChunk));
-            }
-            const char* bytes = static_cast<const char*>(block);
-            inflated.back().insert(inflated.back().end(), bytes, bytes + size);
-        }
-        chunks = std::move(inflated);
-        compressed = ARCHIVE_FILTER_NONE;
-        ::munmap(const_cast<char*>(mapped.first), mapped.second);
-        mapped = {nullptr, 0};
-        spans.clear();
-        for (const std::vector<char>& chunk : chunks)
-            spans.emplace_back(chunk.data(), chunk.size());
-    }
-
-    std::string file;
-    int compressed = ARCHIVE_FILTER_NONE;
-    Span mapped{nullptr, 0};
-    std::vector<std::vector<char>> chunks;
-    std::vector<Span> spans; // what is read, in order; empty: the file itself
-};
+    return reader;
+}
 
 // The size an entry's data unpacks to: its header's, or for an entry that states none (a zip
 // entry written as a stream) what reading its data gives, stopping beyond limit.
@@ -391,18 +296,11 @@ void logTooLarge(const std::string& source, uint64_t need, uint64_t budget)
 
 // Counts the entries of the input, up to its end. -1 (logged) when a header or an entry's data
 // cannot be read, or as soon as the entries need more than budget bytes of disk.
-int countEntries(const ArchiveInput& input, const std::string& source, uint64_t budget)
+int countEntries(const std::string& source, uint64_t budget)
 {
-    ArchiveInput::Cursor cursor; // outlives the reader
-    Reader reader = newReader(input.compression());
-    if (!reader) {
-        LOG_ERROR(kComponent, "Allocate archive failed");
+    const Reader reader = openArchive(source);
+    if (!reader)
         return -1;
-    }
-    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
-        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
-        return -1;
-    }
     int count = 0;
     uint64_t need = 0;
     for (;;) {
@@ -461,20 +359,95 @@ bool isSafeEntry(archive_entry* entry, const std::string& folder, const char* pa
     return true;
 }
 
-// Writes every entry of the opened reader below folder. 0 at the end of the archive, -1 at
-// the first failure. The space the entries take is checked again as they come, in case the
-// archive changed after it was counted.
-int extractEntries(archive* reader, archive* writer, const std::string& folder, int total, uint64_t budget,
-                   const std::string& source)
+// What an extraction created, so that a failed one takes it away again: a folder or an entry is
+// recorded when nothing stood at its place before. Whatever stood there before stays as the
+// extraction left it (an entry replaces what it finds, and that cannot be put back).
+class CreatedPaths {
+public:
+    // Records the topmost missing path among the folders on the way from folder to path, and
+    // path itself.
+    void beforeWriting(const std::string& folder, const std::string& path)
+    {
+        if (missing(folder)) {
+            recordTopmostMissing(folder);
+            return; // everything below it goes with it
+        }
+        std::string at = folder;
+        for (const std::string& part : components(path.substr(folder.size() + 1))) {
+            if (part.empty() || part == ".")
+                continue;
+            at += "/" + part;
+            if (missing(at)) {
+                paths.push_back(at);
+                return;
+            }
+        }
+    }
+    // Removes what was recorded, newest first.
+    void removeAll()
+    {
+        for (auto it = paths.rbegin(); it != paths.rend(); ++it)
+            FSRemove(*it, false);
+        paths.clear();
+    }
+
+private:
+    static bool missing(const std::string& path)
+    {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+    }
+    void recordTopmostMissing(const std::string& folder)
+    {
+        std::string top = folder;
+        for (std::string parent = FSParentPath(top); parent != top && missing(parent); parent = FSParentPath(top))
+            top = parent;
+        paths.push_back(top);
+    }
+
+    std::vector<std::string> paths;
+};
+
+// Copies the data of the reader's current entry to the writer, at most limit bytes. 0, -1 when a
+// read or write fails (logged as the entry's failure), 1 beyond the limit.
+int copyDataWithin(archive* reader, archive* writer, uint64_t limit, uint64_t& copied)
+{
+    copied = 0;
+    for (;;) {
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int status = la().archive_read_data_block(reader, &block, &size, &offset);
+        if (status == ARCHIVE_EOF)
+            return 0;
+        copied += size;
+        if (status != ARCHIVE_OK || la().archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
+            const char* text = errorText(writer);
+            LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
+            return -1;
+        }
+        if (copied > limit)
+            return 1;
+    }
+}
+
+// Writes every entry of the opened reader below folder, in one pass. 0 when every entry was
+// written, -1 at the first failure (logged). The disk the entries take is counted as they come:
+// an entry is refused before it is written when its stated size no longer fits in budget, and
+// one that states none (a zip entry written as a stream) as soon as its data passes what is
+// left. Progress follows the bytes of the archive read so far.
+int extractEntries(archive* reader, archive* writer, const std::string& folder, int64_t archiveSize, uint64_t budget,
+                   const std::string& source, CreatedPaths& created)
 {
     Notify_Adapter* notify = Notify_Adapter::GetInstance();
-    int current = 0;
+    int count = 0;
+    int shown = -1;
     uint64_t need = 0;
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = la().archive_read_next_header(reader, &entry);
         if (status == ARCHIVE_EOF)
-            return 0;
+            break;
         if (status != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_read_next_header failed: '%s'", errorText(reader));
             return -1;
@@ -486,30 +459,67 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
         }
         if (!isSafeEntry(entry, folder, path))
             return -1;
-        need += la().archive_entry_size_is_set(entry) ? diskCost(la().archive_entry_size(entry)) : kDiskBlock;
+        const bool sized = la().archive_entry_size_is_set(entry);
+        need += sized ? diskCost(la().archive_entry_size(entry)) : kDiskBlock;
         if (need > budget) {
             logTooLarge(source, need, budget);
             return -1;
         }
-        la().archive_entry_set_pathname(entry, joinPath(folder, path).c_str());
+        const std::string destination = joinPath(folder, path);
+        created.beforeWriting(folder, destination);
+        la().archive_entry_set_pathname(entry, destination.c_str());
         // A hard link names another entry of the archive: it must point below the folder too,
         // not at a path relative to the working folder or anywhere else on the disk.
         if (const char* linked = la().archive_entry_hardlink(entry))
             la().archive_entry_set_hardlink(entry, joinPath(folder, linked).c_str());
 
-        if (la().archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
-            // A data read error is recorded on the reader only.
-            const char* text = errorText(writer);
-            LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
-            return -1;
+        if (sized) {
+            if (la().archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+                // A data read error is recorded on the reader only.
+                const char* text = errorText(writer);
+                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
+                return -1;
+            }
+        } else {
+            if (la().archive_write_header(writer, entry) != ARCHIVE_OK) {
+                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", errorText(writer));
+                return -1;
+            }
+            uint64_t copied = 0;
+            const int within = copyDataWithin(reader, writer, budget - need + kDiskBlock, copied);
+            if (within < 0)
+                return -1;
+            need += diskCost(static_cast<la_int64_t>(copied)) - kDiskBlock;
+            if (within > 0 || need > budget) {
+                logTooLarge(source, need, budget);
+                return -1;
+            }
         }
-        ++current;
-        notify->UpdateProgress(total, current);
         if (la().archive_write_finish_entry(writer) != ARCHIVE_OK) {
             LOG_ERROR(kComponent, "archive_write_finish_entry failed: '%s'", errorText(writer));
             return -1;
         }
+        if (count == INT_MAX) {
+            LOG_ERROR(kComponent, "Archive '%s' holds more entries than can be counted", source.c_str());
+            return -1;
+        }
+        ++count;
+        // The bytes of the archive read so far, in thousandths: one signal per step of the bar.
+        const int64_t read = la().archive_filter_bytes(reader, -1);
+        const int permille =
+            archiveSize > 0 ? static_cast<int>(std::min<int64_t>(1000, read * 1000 / archiveSize)) : 1000;
+        if (permille != shown) {
+            shown = permille;
+            notify->UpdateProgress(1000, permille);
+        }
     }
+    if (count == 0) {
+        LOG_ERROR(kComponent, "Failed to calculate total file numbers, ret: %d", count);
+        return -1;
+    }
+    if (shown != 1000)
+        notify->UpdateProgress(1000, 1000);
+    return 0;
 }
 
 } // namespace
@@ -542,31 +552,27 @@ int Extractor::Extract()
 
     const Utf8Names utf8;
     const std::string folder = resolveExisting(target);
-    const uint64_t budget = unpackBudget(folder);
-    const ArchiveInput input(source, true);
-    const int total = countEntries(input, source, budget);
-    if (total <= 0) {
-        LOG_ERROR(kComponent, "Failed to calculate total file numbers, ret: %d", total);
-        return -1;
-    }
-
-    ArchiveInput::Cursor cursor; // outlives the reader
-    Reader reader = newReader(input.compression());
+    const Reader reader = openArchive(source);
     if (!reader) {
-        LOG_ERROR(kComponent, "Allocate extractor failed");
+        LOG_ERROR(kComponent, "Failed to calculate total file numbers, ret: %d", -1);
         return -1;
     }
-    Writer writer(la().archive_write_disk_new());
+    const Writer writer(la().archive_write_disk_new());
     if (!writer) {
         LOG_ERROR(kComponent, "Allocate extractor failed");
         return -1;
     }
     la().archive_write_disk_set_options(writer.get(), kDiskOptions);
-    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
-        LOG_ERROR(kComponent, "Failed to read file '%s' ('%s')", source.c_str(), errorText(reader.get()));
-        return -1;
-    }
-    return extractEntries(reader.get(), writer.get(), folder, total, budget, source);
+    struct stat archiveStatus;
+    const int64_t archiveSize = ::stat(source.c_str(), &archiveStatus) == 0 ? archiveStatus.st_size : 0;
+    // One pass, like bsdtar: the archive is read once and never held in memory. A failed pass
+    // takes away what it created, so that nothing half unpacked is left behind.
+    CreatedPaths created;
+    const int result =
+        extractEntries(reader.get(), writer.get(), folder, archiveSize, unpackBudget(folder), source, created);
+    if (result != 0)
+        created.removeAll();
+    return result;
 }
 
 int Extractor::Count()
@@ -578,7 +584,7 @@ int Extractor::Count()
     if (!LoadArchiveLibrary())
         return -1;
     const Utf8Names utf8;
-    return countEntries(ArchiveInput(source, false), source, unpackBudget(resolveExisting(target)));
+    return countEntries(source, unpackBudget(resolveExisting(target)));
 }
 
 int Extractor::List()
@@ -590,17 +596,9 @@ int Extractor::List()
     if (!LoadArchiveLibrary())
         return -1;
     const Utf8Names utf8;
-    const ArchiveInput input(source, false);
-    ArchiveInput::Cursor cursor; // outlives the reader
-    Reader reader = newReader(input.compression());
-    if (!reader) {
-        LOG_ERROR(kComponent, "Allocate archive failed");
+    const Reader reader = openArchive(source);
+    if (!reader)
         return -1;
-    }
-    if (input.open(reader.get(), cursor) != ARCHIVE_OK) {
-        LOG_ERROR(kComponent, "archive_read_open_filename failed: '%s'", errorText(reader.get()));
-        return -1;
-    }
     archive_entry* entry = nullptr;
     while (la().archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
         const char* path = la().archive_entry_pathname(entry);

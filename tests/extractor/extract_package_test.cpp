@@ -80,7 +80,8 @@ TEST_F(ExtractPackageTest, InstallsThePerUserFolderFromTheArchive)
 
     EXPECT_EQ(0, service.ExtractPackage());
     EXPECT_EQ("ui\n", readAll(app + "/bin/mist-drive-ui"));
-    EXPECT_EQ(2, progressSpy.count());
+    ASSERT_FALSE(progressSpy.isEmpty()); // the bar, by the bytes of the archive read
+    EXPECT_EQ(1000, progressSpy.last().at(1).toInt());
     EXPECT_TRUE(log().contains("[INFO] cloud-service("));
     EXPECT_TRUE(log().contains("extract package: '" + QFile::encodeName(path("root/package/misthaven.kpg")) +
                                "' -> '" + QFile::encodeName(app) + "'"));

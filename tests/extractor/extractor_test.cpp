@@ -123,6 +123,19 @@ protected:
         return calls;
     }
 
+    // The bar follows the bytes of the archive read so far, in thousandths: it only rises, and
+    // reaches the end once every entry is written.
+    void expectProgressToTheEnd() const
+    {
+        const Progress calls = progress();
+        ASSERT_FALSE(calls.empty());
+        for (size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(1000, calls[i].first);
+            EXPECT_TRUE(i == 0 || calls[i].second > calls[i - 1].second) << "went back to " << calls[i].second;
+        }
+        EXPECT_EQ(1000, calls.back().second);
+    }
+
     // The outside file still holds its text and has no second name (inside the target, say).
     void expectOutsideUntouched() const
     {
@@ -137,7 +150,7 @@ protected:
     QSignalSpy labelSpy{Notify_Adapter::GetInstance(), &Notify_Adapter::sigUpdateDialogText};
 };
 
-TEST_F(ExtractorTest, ExtractsEveryEntryWithOneProgressCallEach)
+TEST_F(ExtractorTest, ExtractsEveryEntryAndShowsItsProgress)
 {
     const std::vector<Entry> entries = {
         folder("bin"),          file("bin/mist-drive-ui", "#!/bin/sh\n"), file("INFO", "[Version]\n"),
@@ -152,7 +165,7 @@ TEST_F(ExtractorTest, ExtractsEveryEntryWithOneProgressCallEach)
               testing::internal::GetCapturedStdout());
 
     ASSERT_EQ(0, extractor.Extract());
-    EXPECT_EQ((Progress{{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}), progress());
+    expectProgressToTheEnd();
     ASSERT_EQ(1, labelSpy.count());
     EXPECT_EQ("Vendane Ridod Client is initializing...", labelSpy.at(0).at(0).toString());
 
@@ -174,11 +187,11 @@ TEST_F(ExtractorTest, RefusesAnEntryThatClimbsOutOfTheTarget)
         progressSpy.clear();
 
         EXPECT_EQ(-1, extractor.Extract());
-        EXPECT_EQ((Progress{{2, 1}}), progress());
         EXPECT_TRUE(log().contains("[ERROR] extractor("));
         EXPECT_TRUE(log().contains("archive_read_extract2 failed: '"));
         EXPECT_FALSE(QFileInfo::exists(path("evil")));
-        EXPECT_EQ("ok", readAll(target() + "/good"));
+        // A failed extraction takes away what it wrote: no half unpacked tree is left.
+        EXPECT_FALSE(QFileInfo::exists(target()));
     }
 }
 
@@ -292,8 +305,8 @@ TEST_F(ExtractorTest, AcceptsATargetWithATrailingSlash)
 }
 
 // A count cut short would pass for a smaller archive: a corrupt header after good entries fails
-// the count, and the extraction fails before it writes anything.
-TEST_F(ExtractorTest, ACorruptHeaderAfterGoodEntriesFailsBeforeWriting)
+// the count, and the extraction, which takes away the entries it wrote before the corrupt one.
+TEST_F(ExtractorTest, ACorruptHeaderAfterGoodEntriesFailsAndLeavesNothing)
 {
     const int good = 3;
     ASSERT_TRUE(writeArchive(archivePath(), {file("one", "1"), folder("two"), file("two/three", "3"),
@@ -315,8 +328,7 @@ TEST_F(ExtractorTest, ACorruptHeaderAfterGoodEntriesFailsBeforeWriting)
                                QByteArray::number(good) + ": '"));
 
     EXPECT_EQ(-1, extractor.Extract());
-    EXPECT_TRUE(log().contains("Failed to calculate total file numbers, ret: -1"));
-    EXPECT_TRUE(progress().empty());
+    EXPECT_TRUE(log().contains("archive_read_next_header failed: '"));
     EXPECT_FALSE(QFileInfo::exists(target()));
 }
 
@@ -400,7 +412,7 @@ TEST_F(ExtractorTest, ExtractsAGzipCompressedTar)
 
     EXPECT_EQ(3, extractor.Count());
     EXPECT_EQ(0, extractor.Extract());
-    EXPECT_EQ((Progress{{3, 1}, {3, 2}, {3, 3}}), progress());
+    expectProgressToTheEnd();
     EXPECT_EQ(QByteArray::fromStdString(big), readAll(target() + "/bin/tool"));
 
     // copy_data moves one entry's data from a reader to a disk writer.
