@@ -408,24 +408,28 @@ private:
     std::vector<std::string> paths;
 };
 
-// Copies the data of the reader's current entry to the writer, at most limit bytes. 0, -1 when a
-// read or write fails (logged as the entry's failure), 1 beyond the limit.
-int copyDataWithin(archive* reader, archive* writer, uint64_t limit, uint64_t& copied)
+// Copies the data of the reader's current entry to the writer, stopping once more than limit
+// bytes went. 0 at the end of the data, 1 beyond the limit, -1 when a read or a write fails
+// (logged).
+int copyBlocks(archive* reader, archive* writer, uint64_t limit, uint64_t& copied)
 {
     copied = 0;
     for (;;) {
-        const void* block = nullptr;
+        const void* buffer = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
-        const int status = la().archive_read_data_block(reader, &block, &size, &offset);
+        const int status = la().archive_read_data_block(reader, &buffer, &size, &offset);
         if (status == ARCHIVE_EOF)
             return 0;
-        copied += size;
-        if (status != ARCHIVE_OK || la().archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
-            const char* text = errorText(writer);
-            LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
+        if (status != ARCHIVE_OK) {
+            LOG_ERROR(kComponent, "archive_read_data_block failed: '%s'", errorText(reader));
             return -1;
         }
+        if (la().archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
+            LOG_ERROR(kComponent, "archive_write_data_block failed: '%s'", errorText(writer));
+            return -1;
+        }
+        copied += size;
         if (copied > limit)
             return 1;
     }
@@ -486,9 +490,11 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
                 return -1;
             }
             uint64_t copied = 0;
-            const int within = copyDataWithin(reader, writer, budget - need + kDiskBlock, copied);
-            if (within < 0)
+            const int within = copyBlocks(reader, writer, budget - need + kDiskBlock, copied);
+            if (within < 0) {
+                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", errorText(writer));
                 return -1;
+            }
             need += diskCost(static_cast<la_int64_t>(copied)) - kDiskBlock;
             if (within > 0 || need > budget) {
                 logTooLarge(source, need, budget);
@@ -615,20 +621,6 @@ int Extractor::copy_data(archive* reader, archive* writer)
         LOG_ERROR(kComponent, "Invalid Argument");
         return -1;
     }
-    for (;;) {
-        const void* buffer = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int status = la().archive_read_data_block(reader, &buffer, &size, &offset);
-        if (status == ARCHIVE_EOF)
-            return 0;
-        if (status != ARCHIVE_OK) {
-            LOG_ERROR(kComponent, "archive_read_data_block failed: '%s'", errorText(reader));
-            return -1;
-        }
-        if (la().archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
-            LOG_ERROR(kComponent, "archive_write_data_block failed: '%s'", errorText(writer));
-            return -1;
-        }
-    }
+    uint64_t copied = 0;
+    return copyBlocks(reader, writer, UINT64_MAX, copied) == 0 ? 0 : -1;
 }
