@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -265,17 +266,23 @@ TEST_F(Faults, NamesThatAreNotUtf8KeepTheirBytes)
 
     for (const char* locale : {"C", "C.UTF-8"}) {
         ASSERT_EQ(0, std::system(("rm -rf '" + home + "/.VendaneRidod'").constData()));
-        const QByteArray env[] = {"HOME=" + home, runtime, "QT_QPA_PLATFORM=offscreen",
-                                  QByteArray("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
-        char* envp[] = {const_cast<char*>(env[0].constData()), const_cast<char*>(env[1].constData()),
-                        const_cast<char*>(env[2].constData()), const_cast<char*>(env[3].constData()),
-                        const_cast<char*>(env[4].constData()), nullptr};
+        std::vector<QByteArray> env = {"HOME=" + home, runtime, "QT_QPA_PLATFORM=offscreen",
+                                       QByteArray("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
+        // A sanitized build reads its suppressions from these.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name))
+                env.push_back(QByteArray(name) + "=" + value);
+        }
+        std::vector<char*> envp;
+        for (QByteArray& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
         char* argv[] = {const_cast<char*>(program.constData()), nullptr};
         const pid_t pid = ::fork();
         if (pid == 0) {
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, STDOUT_FILENO);
-            ::execve(argv[0], argv, envp);
+            ::execve(argv[0], argv, envp.data());
             ::_exit(127);
         }
         int status = -1;

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY
     if (pid == 0) {
         close(out[0]);
         dup2(out[1], STDERR_FILENO); // a pipe: not limited by the file-size limit
+        // LeakSanitizer cannot work under ptrace, and would end a sanitized run with an error.
+        const char* asan = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         if (fileSizeLimit != RLIM_INFINITY) {
             const struct rlimit limit = {fileSizeLimit, fileSizeLimit};
             signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
