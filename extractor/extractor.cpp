@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -364,25 +365,35 @@ bool isSafeEntry(archive_entry* entry, const std::string& folder, const char* pa
 // extraction left it (an entry replaces what it finds, and that cannot be put back).
 class CreatedPaths {
 public:
-    // Records the topmost missing path among the folders on the way from folder to path, and
-    // path itself.
-    void beforeWriting(const std::string& folder, const std::string& path)
+    explicit CreatedPaths(const std::string& target) : folder(target)
     {
-        if (missing(folder)) {
-            recordTopmostMissing(folder);
-            return; // everything below it goes with it
-        }
-        std::string at = folder;
-        for (const std::string& part : components(path.substr(folder.size() + 1))) {
-            if (part.empty() || part == ".")
-                continue;
-            at += "/" + part;
-            if (missing(at)) {
-                paths.push_back(at);
-                return;
-            }
+        if (missing(folder)) { // everything below goes with its topmost missing folder
+            std::string top = folder;
+            for (std::string parent = FSParentPath(top); parent != top && missing(parent); parent = FSParentPath(top))
+                top = parent;
+            paths.push_back(top);
+            wholeTree = true;
         }
     }
+
+    // Records what writing the entry at path (below the folder) is about to create. Usually one
+    // status: the folders of an archive come before their entries, and are known by then.
+    void beforeWriting(std::string path, bool isFolder)
+    {
+        // An entry that climbs out is refused by the disk writer; nothing of it is ever removed.
+        if (wholeTree || hasParentComponent(path.substr(folder.size())))
+            return;
+        while (path.size() > folder.size() + 1 && path.back() == '/')
+            path.pop_back();
+        const std::string parent = FSParentPath(path);
+        if (parent != folder && known.count(parent) == 0)
+            recordMissingFolders(parent);
+        if (missing(path))
+            paths.push_back(path);
+        if (isFolder)
+            known.insert(path);
+    }
+
     // Removes what was recorded, newest first.
     void removeAll()
     {
@@ -397,14 +408,24 @@ private:
         struct stat st;
         return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
     }
-    void recordTopmostMissing(const std::string& folder)
+
+    // The folders on the way to an entry that the disk writer makes when the archive lists none:
+    // the topmost missing one is recorded, and all of them become known.
+    void recordMissingFolders(const std::string& parent)
     {
-        std::string top = folder;
-        for (std::string parent = FSParentPath(top); parent != top && missing(parent); parent = FSParentPath(top))
-            top = parent;
-        paths.push_back(top);
+        std::string topMissing;
+        for (std::string at = parent; at.size() > folder.size() && known.count(at) == 0; at = FSParentPath(at)) {
+            if (missing(at))
+                topMissing = at;
+            known.insert(at);
+        }
+        if (!topMissing.empty())
+            paths.push_back(topMissing);
     }
 
+    std::string folder;
+    bool wholeTree = false;
+    std::unordered_set<std::string> known; // folders below the target that exist, or will
     std::vector<std::string> paths;
 };
 
@@ -470,7 +491,7 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
             return -1;
         }
         const std::string destination = joinPath(folder, path);
-        created.beforeWriting(folder, destination);
+        created.beforeWriting(destination, la().archive_entry_filetype(entry) == AE_IFDIR);
         la().archive_entry_set_pathname(entry, destination.c_str());
         // A hard link names another entry of the archive: it must point below the folder too,
         // not at a path relative to the working folder or anywhere else on the disk.
@@ -573,7 +594,7 @@ int Extractor::Extract()
     const int64_t archiveSize = ::stat(source.c_str(), &archiveStatus) == 0 ? archiveStatus.st_size : 0;
     // One pass, like bsdtar: the archive is read once and never held in memory. A failed pass
     // takes away what it created, so that nothing half unpacked is left behind.
-    CreatedPaths created;
+    CreatedPaths created(folder);
     const int result =
         extractEntries(reader.get(), writer.get(), folder, archiveSize, unpackBudget(folder), source, created);
     if (result != 0)

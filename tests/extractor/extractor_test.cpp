@@ -195,6 +195,22 @@ TEST_F(ExtractorTest, RefusesAnEntryThatClimbsOutOfTheTarget)
     }
 }
 
+// A failed extraction into a folder that holds files already takes away what it created, and
+// only that: folders listed in the archive, folders made on the way to an entry, files.
+TEST_F(ExtractorTest, AFailedExtractionTakesAwayOnlyWhatItCreated)
+{
+    ASSERT_TRUE(QDir().mkpath(target() + "/lib"));
+    ASSERT_TRUE(writeFile(target() + "/keep", "mine"));
+    ASSERT_TRUE(writeArchive(archivePath(), {file("good", "ok"), folder("bin"), file("bin/tool", "t"),
+                                             file("deep/er/file", "made on the way"), file("lib/new", "n"),
+                                             file("../evil", "pwned")}));
+    EXPECT_EQ(-1, extractor.Extract());
+    EXPECT_EQ((QStringList{"keep", "lib"}), QDir(target()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QDir(target() + "/lib").isEmpty());
+    EXPECT_EQ("mine", readAll(target() + "/keep"));
+    EXPECT_FALSE(QFileInfo::exists(path("evil")));
+}
+
 // A symbolic link pointing out of the target, then a file written through it: the file must
 // never reach the outside folder. The disk writer either refuses it or replaces the link by a
 // folder of the target.
