@@ -5,10 +5,19 @@
 #include "Logger.h"
 #include "Notify_Adapter.h"
 #include "UpgradeProgress.h"
+#include "file-descriptor.h"
 #include "file-op.h"
+
+#include <fcntl.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -47,6 +56,28 @@ bool StaysInside(const std::string& path, const std::string& text)
         start = end + 1;
     }
     return true;
+}
+
+// Whether the copy below folder is made durable by one syncfs of its file system rather than by
+// an fsync of every file and folder. On btrfs an fsync writes a log tree and waits for it, a few
+// milliseconds each even for a reflinked file that holds no new data, and with the default
+// discard=async thousands of them take tens of times what cp and sync take; XFS forces its log
+// for each. syncfs commits the file system once, with everything the copy wrote. It flushes what
+// other programs wrote to that file system too, and it reports write-back errors only from
+// Linux 5.8 on: before that, or on other file systems (ext4, where the flush on eight threads
+// costs little more than the copy), every file is flushed on its own.
+bool WholeFileSystemFlush(const std::string& folder)
+{
+    constexpr int64_t kBtrfsMagic = 0x9123683E;
+    constexpr int64_t kXfsMagic = 0x58465342;
+    struct statfs fs;
+    if (::statfs(folder.c_str(), &fs) != 0 ||
+        (static_cast<int64_t>(fs.f_type) != kBtrfsMagic && static_cast<int64_t>(fs.f_type) != kXfsMagic))
+        return false;
+    struct utsname system;
+    int major = 0, minor = 0;
+    return ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
 }
 
 } // namespace
@@ -233,9 +264,24 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
 
 // Flushes on a few threads at once: the file system then commits many flushes together instead
 // of one after another. The calling thread takes part. Every thread moves the progress bar, piece
-// by piece of a large file, so that the bar keeps moving while the disk catches up.
+// by piece of a large file, so that the bar keeps moving while the disk catches up. On btrfs and
+// XFS one syncfs of the target's file system takes the place of them all (see WholeFileSystemFlush).
 int TreeCopy::flushWritten()
 {
+    if (!written.empty() && WholeFileSystemFlush(written.back())) {
+        const FileDescriptor folder(::open(written.back().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder || ::syncfs(folder.get()) != 0) {
+            const int error = errno;
+            LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s': %s (%d)",
+                      written.back().c_str(), strerror(error), error);
+            return -1;
+        }
+        for (const int64_t units : writtenUnits)
+            advance(units);
+        written.clear();
+        writtenUnits.clear();
+        return 0;
+    }
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     auto flushSome = [&]() {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,9 @@ namespace {
 const char* const kStrace = "/usr/bin/strace";
 
 struct Call {
-    std::string name;               // fsync, rename, unlink, rmdir, mkdir
+    std::string name;               // fsync, syncfs, rename, unlink, rmdir, mkdir
     std::vector<std::string> paths; // what it names, descriptors resolved
-    bool changes() const { return name != "fsync" && name != "fdatasync"; }
+    bool changes() const { return name != "fsync" && name != "fdatasync" && name != "syncfs"; }
 };
 
 // One line of strace -f -y: its call and the paths it names. Calls cut in two by another
@@ -89,7 +91,7 @@ Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         execl(kStrace, kStrace, "-f", "-qq", "-y", "-e", "signal=none", "-e",
-              "trace=fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat",
+              "trace=fsync,fdatasync,syncfs,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat",
               driver.constData(), home.constData(), root.constData(), nullptr);
         _exit(127);
     }
@@ -246,6 +248,38 @@ TEST_F(Durability, AnUpgradeReliesOnlyOnWhatIsOnDisk)
         EXPECT_FALSE(call.changes() && call.paths.front().rfind(app + "_tmp", 0) == 0)
             << "the backup goes before the new copy is on disk: " << call.name << " " << call.paths.front();
     }
+}
+
+// On XFS (and btrfs) one syncfs of the file system flushes the copy instead of an fsync per file,
+// which costs each a log force there: it comes after the last file is written and before INFO
+// arrives. Needs a loop-mounted XFS image, which only root can mount.
+TEST_F(Durability, OnXfsOneSyncfsFlushesTheCopyBeforeInfoArrives)
+{
+    const QByteArray image = QFile::encodeName(tree.base() + "/xfs.img");
+    const QByteArray mountPoint = QFile::encodeName(tree.userFolder());
+    ASSERT_TRUE(QDir(tree.userFolder()).removeRecursively() && QDir().mkpath(tree.userFolder()));
+    if (std::system(("truncate -s 320M '" + image + "' && mkfs.xfs -q '" + image + "' 2>/dev/null && mount -o loop '" +
+                     image + "' '" + mountPoint + "' 2>/dev/null")
+                        .constData()) != 0)
+        GTEST_SKIP() << "cannot make and mount an XFS image here (mkfs.xfs from xfsprogs, root, a loop device)";
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> unmount(
+        &mountPoint, [](const QByteArray* at) { ::umount2(at->constData(), MNT_DETACH); });
+    ASSERT_TRUE(tree.installOldCopy(1200));
+
+    const Traced traced = traceDriver(tree);
+    ASSERT_EQ(0, traced.exitCode) << describe(traced);
+    expectBarriers(traced, userFolder);
+    long syncfs = -1, info = -1;
+    for (size_t i = 0; i < traced.calls.size(); ++i) {
+        const Call& call = traced.calls[i];
+        if (call.name == "syncfs" && syncfs < 0)
+            syncfs = static_cast<long>(i);
+        if (call.name == "rename" && call.paths.size() == 2 && call.paths[1] == app + "/INFO")
+            info = static_cast<long>(i);
+    }
+    ASSERT_GE(syncfs, 0) << "no syncfs\n" << describe(traced);
+    EXPECT_LT(syncfs, info) << describe(traced);
+    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
 }
 
 TEST_F(Durability, ARollbackReliesOnlyOnWhatIsOnDisk)
