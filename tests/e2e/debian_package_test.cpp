@@ -206,6 +206,8 @@ TEST_F(DebianPackage, MetainfoPassesTheValidatorAndListsEveryRelease)
 
     const QString metainfo = QString::fromUtf8(contentOf(unpacked(kMetainfo)));
     EXPECT_TRUE(metainfo.contains("<id>com.vendane_ridod.client</id>"));
+    // No address the validator would try to reach and fail on while there is no real one.
+    EXPECT_FALSE(metainfo.contains("<url")) << metainfo.toStdString();
     // What it launches and shows exists in the package.
     const QRegularExpressionMatch launchable =
         QRegularExpression("<launchable type=\"desktop-id\">([^<]+)</launchable>").match(metainfo);
@@ -313,6 +315,9 @@ TEST_F(DebianPackage, DesktopEntriesAreValidAndRunTheInstalledLauncher)
         EXPECT_TRUE(validate.ok() && validate.out.isEmpty()) << e.file.toStdString() << ": " << validate.say().toStdString();
         const QList<QByteArray> lines = contentOf(e.file).split('\n');
         EXPECT_TRUE(lines.contains("Exec=" + e.launcher.toUtf8())) << e.file.toStdString();
+        // Desktops skip the entry once the package is removed (the autostart entry, a conffile,
+        // stays until purge): no login tries to run a launcher that is gone.
+        EXPECT_TRUE(lines.contains("TryExec=" + e.launcher.toUtf8())) << e.file.toStdString();
         EXPECT_TRUE(lines.contains("Icon=vendane-ridod")) << e.file.toStdString();
     }
 }
