@@ -374,7 +374,7 @@ TEST_F(DebianPackage, DependsHoldsNothingOnlyAnUnshippedPluginNeeds)
                                                        << " is needed only by plug-ins that do not ship";
 }
 
-// lintian at its pedantic level finds nothing but the two overridden tags, each explained in the
+// lintian at its pedantic level finds nothing but the overridden tags, each explained in the
 // override file; the informational level finds no unhardened or unstripped binary.
 TEST_F(DebianPackage, LintianFindsNothingBeyondTheDocumentedOverrides)
 {
@@ -382,7 +382,7 @@ TEST_F(DebianPackage, LintianFindsNothingBeyondTheDocumentedOverrides)
     const Ran lintian =
         runTool("lintian", {"--pedantic", "-I", "--show-overrides", "--fail-on", "none", product().debFile});
     EXPECT_EQ(0, lintian.exitCode) << lintian.say().toStdString();
-    const std::set<QString> documented = {"dir-or-file-in-opt", "repeated-path-segment"};
+    const std::set<QString> documented = {"dir-or-file-in-opt", "repeated-path-segment", "spelling-error-in-binary"};
     const std::set<QString> neverInfo = {"hardening-no-bindnow", "hardening-no-fortify-functions",
                                          "hardening-no-relro", "hardening-no-pie", "binary-has-unneeded-section"};
     int overridden = 0;
@@ -396,6 +396,9 @@ TEST_F(DebianPackage, LintianFindsNothingBeyondTheDocumentedOverrides)
             EXPECT_TRUE(documented.count(name)) << "overridden without a documented reason: " << line.toStdString();
             if (name == "repeated-path-segment") {
                 EXPECT_TRUE(line.contains("[opt/vendane-ridod/package/misthaven/package/]")) << line.toStdString();
+            }
+            if (name == "spelling-error-in-binary") { // compressed catalogues, and nowhere else
+                EXPECT_TRUE(line.contains("[opt/vendane-ridod/bin/vendane-ridod-launcher]")) << line.toStdString();
             }
         } else if (kind == "I") {
             EXPECT_FALSE(neverInfo.count(name)) << line.toStdString();
