@@ -1,7 +1,6 @@
 #include "Config.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -69,24 +68,37 @@ int Config::read(const std::string& path)
 
 int Config::read(FILE* file)
 {
+    // Longer than any line of these files: such a line is skipped whole, so that no piece of its
+    // end is ever read as an entry of its own. Counted in bytes, NUL bytes too.
+    constexpr size_t kLongLine = 8191;
     int result = 0;
-    char line[8192];
+    std::string line;
+    line.reserve(kLongLine);
     std::string key, value;
     int number = 0;
     longLines.clear();
-    while (std::fgets(line, sizeof line, file)) {
+    for (int c = 0; c != EOF;) {
+        line.clear();
+        bool any = false;
+        bool tooLong = false;
+        while ((c = std::getc(file)) != EOF) {
+            any = true;
+            if (c == '\n')
+                break;
+            if (line.size() < kLongLine)
+                line.push_back(static_cast<char>(c));
+            else
+                tooLong = true;
+        }
+        if (!any)
+            break;
         ++number;
-        const size_t length = std::strlen(line);
-        if (length == sizeof line - 1 && line[length - 1] != '\n') {
-            // Longer than any line of these files: skipped whole, so that no piece of its end is
-            // ever read as an entry of its own.
-            int c;
-            while ((c = std::fgetc(file)) != EOF && c != '\n') {
-            }
+        if (tooLong || line.size() >= kLongLine) {
             longLines.push_back(number);
             continue;
         }
-        const int parsed = parse(line, sizeof line, key, value);
+        // Parsed as a C string: a NUL byte ends the line's text, as it always did.
+        const int parsed = parse(line.data(), static_cast<int>(line.size()), key, value);
         if (parsed == PARSE_ENTRY) {
             entries[key] = value;
         } else if (parsed == PARSE_ERROR) {

@@ -15,11 +15,11 @@
     X(archive_entry_set_pathname) \
     X(archive_entry_size)         \
     X(archive_entry_size_is_set)  \
+    X(archive_entry_sparse_count) \
     X(archive_error_string)       \
     X(archive_filter_bytes)       \
     X(archive_read_data_block)    \
     X(archive_read_data_skip)     \
-    X(archive_read_extract2)      \
     X(archive_read_free)          \
     X(archive_read_new)           \
     X(archive_read_next_header)   \

@@ -262,28 +262,45 @@ Reader openArchive(const std::string& path)
     return reader;
 }
 
-// The size an entry's data unpacks to: its header's, or for an entry that states none (a zip
-// entry written as a stream) what reading its data gives, stopping beyond limit.
-uint64_t dataSize(archive* reader, archive_entry* entry, uint64_t limit, bool& readFailed)
+// Whether the data read of an entry falls short of the size it states: a zip entry whose data
+// ends early ends without a read error. Sparse files and links state more than their data.
+bool endsShort(archive_entry* entry, uint64_t got)
 {
-    readFailed = false;
-    if (la().archive_entry_size_is_set(entry))
-        return diskCost(la().archive_entry_size(entry));
-    uint64_t total = 0;
+    return la().archive_entry_size_is_set(entry) && la().archive_entry_size(entry) >= 0 &&
+           got != static_cast<uint64_t>(la().archive_entry_size(entry)) && la().archive_entry_sparse_count(entry) == 0 &&
+           la().archive_entry_filetype(entry) == AE_IFREG && !la().archive_entry_hardlink(entry);
+}
+
+// Reads the data of the reader's current entry, writing it to writer when one is given, and
+// stops once more than limit bytes went. 0 at the end of the data, 1 beyond the limit, -1 when a
+// read or a write fails or, with entry given, the data ends before the size it states (logged).
+int copyBlocks(archive* reader, archive* writer, archive_entry* entry, uint64_t limit, uint64_t& copied)
+{
+    copied = 0;
     for (;;) {
-        const void* block = nullptr;
+        const void* buffer = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
-        const int status = la().archive_read_data_block(reader, &block, &size, &offset);
-        if (status == ARCHIVE_EOF)
-            return diskCost(static_cast<la_int64_t>(total));
-        if (status != ARCHIVE_OK) {
-            readFailed = true;
+        const int status = la().archive_read_data_block(reader, &buffer, &size, &offset);
+        if (status == ARCHIVE_EOF) {
+            if (entry && endsShort(entry, copied)) {
+                LOG_ERROR(kComponent, "the data of '%s' ends after %" PRIu64 " of %" PRId64 " bytes",
+                          la().archive_entry_pathname(entry), copied, static_cast<int64_t>(la().archive_entry_size(entry)));
+                return -1;
+            }
             return 0;
         }
-        total += size;
-        if (total > limit)
-            return total;
+        if (status != ARCHIVE_OK) {
+            LOG_ERROR(kComponent, "archive_read_data_block failed: '%s'", errorText(reader));
+            return -1;
+        }
+        if (writer && la().archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
+            LOG_ERROR(kComponent, "archive_write_data_block failed: '%s'", errorText(writer));
+            return -1;
+        }
+        copied += size;
+        if (copied > limit)
+            return 1;
     }
 }
 
@@ -311,13 +328,19 @@ int countEntries(const std::string& source, uint64_t budget)
             return count;
         bool readFailed = false;
         if (status == ARCHIVE_OK) {
-            need += dataSize(reader.get(), entry, budget - std::min(need, budget), readFailed);
-            if (need > budget) {
+            // Read as Extract reads it, not skipped: skipping a zip entry whose sizes follow its
+            // data can fail where reading it does not, and the two must agree.
+            const bool sized = la().archive_entry_size_is_set(entry);
+            need += sized ? diskCost(la().archive_entry_size(entry)) : 0;
+            uint64_t got = 0;
+            const int read = need > budget ? 1 : copyBlocks(reader.get(), nullptr, entry, sized ? UINT64_MAX : budget - need, got);
+            if (!sized)
+                need += diskCost(static_cast<la_int64_t>(got));
+            if (read > 0 || need > budget) {
                 logTooLarge(source, need, budget);
                 return -1;
             }
-            if (!readFailed && la().archive_entry_size_is_set(entry))
-                readFailed = la().archive_read_data_skip(reader.get()) != ARCHIVE_OK;
+            readFailed = read < 0;
         }
         if (status != ARCHIVE_OK || readFailed || count == INT_MAX) {
             // A count cut short would pass for a smaller archive.
@@ -429,33 +452,6 @@ private:
     std::vector<std::string> paths;
 };
 
-// Copies the data of the reader's current entry to the writer, stopping once more than limit
-// bytes went. 0 at the end of the data, 1 beyond the limit, -1 when a read or a write fails
-// (logged).
-int copyBlocks(archive* reader, archive* writer, uint64_t limit, uint64_t& copied)
-{
-    copied = 0;
-    for (;;) {
-        const void* buffer = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int status = la().archive_read_data_block(reader, &buffer, &size, &offset);
-        if (status == ARCHIVE_EOF)
-            return 0;
-        if (status != ARCHIVE_OK) {
-            LOG_ERROR(kComponent, "archive_read_data_block failed: '%s'", errorText(reader));
-            return -1;
-        }
-        if (la().archive_write_data_block(writer, buffer, size, offset) != ARCHIVE_OK) {
-            LOG_ERROR(kComponent, "archive_write_data_block failed: '%s'", errorText(writer));
-            return -1;
-        }
-        copied += size;
-        if (copied > limit)
-            return 1;
-    }
-}
-
 // Writes every entry of the opened reader below folder, in one pass. 0 when every entry was
 // written, -1 at the first failure (logged). The disk the entries take is counted as they come:
 // an entry is refused before it is written when its stated size no longer fits in budget, and
@@ -498,24 +494,21 @@ int extractEntries(archive* reader, archive* writer, const std::string& folder, 
         if (const char* linked = la().archive_entry_hardlink(entry))
             la().archive_entry_set_hardlink(entry, joinPath(folder, linked).c_str());
 
-        if (sized) {
-            if (la().archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
-                // A data read error is recorded on the reader only.
-                const char* text = errorText(writer);
-                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
-                return -1;
-            }
-        } else {
-            if (la().archive_write_header(writer, entry) != ARCHIVE_OK) {
-                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", errorText(writer));
-                return -1;
-            }
-            uint64_t copied = 0;
-            const int within = copyBlocks(reader, writer, budget - need + kDiskBlock, copied);
-            if (within < 0) {
-                LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", errorText(writer));
-                return -1;
-            }
+        if (la().archive_write_header(writer, entry) != ARCHIVE_OK) {
+            LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", errorText(writer));
+            return -1;
+        }
+        // An entry of no stated size (a zip entry written as a stream) is counted as its data
+        // comes, and stopped once it passes what is left of the budget.
+        // The disk writer would fill an entry whose data ends short with zeros and call it done.
+        uint64_t copied = 0;
+        const int within = copyBlocks(reader, writer, entry, sized ? UINT64_MAX : budget - need + kDiskBlock, copied);
+        if (within < 0) {
+            const char* text = errorText(writer);
+            LOG_ERROR(kComponent, "archive_read_extract2 failed: '%s'", *text ? text : errorText(reader));
+            return -1;
+        }
+        if (!sized) {
             need += diskCost(static_cast<la_int64_t>(copied)) - kDiskBlock;
             if (within > 0 || need > budget) {
                 logTooLarge(source, need, budget);
@@ -643,5 +636,5 @@ int Extractor::copy_data(archive* reader, archive* writer)
         return -1;
     }
     uint64_t copied = 0;
-    return copyBlocks(reader, writer, UINT64_MAX, copied) == 0 ? 0 : -1;
+    return copyBlocks(reader, writer, nullptr, UINT64_MAX, copied) == 0 ? 0 : -1;
 }
