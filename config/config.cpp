@@ -97,6 +97,10 @@ int Config::read(FILE* file)
             longLines.push_back(number);
             continue;
         }
+        // The newline belongs to the line, as it always did: a key alone is nothing only on a
+        // last line without one.
+        if (c == '\n')
+            line.push_back('\n');
         // Parsed as a C string: a NUL byte ends the line's text, as it always did.
         const int parsed = parse(line.data(), static_cast<int>(line.size()), key, value);
         if (parsed == PARSE_ENTRY) {

@@ -148,6 +148,9 @@ TEST_F(ConfigRead, LastLineWithoutNewline)
     Config config;
     ASSERT_EQ(0, config.read(write("a=1\nlonely")));
     EXPECT_EQ("1", config["a"]);
+    // The newline belongs to its line: the same key alone on a line of its own is an error.
+    EXPECT_EQ(-1, config.read(write("a=1\nlonely\nb=2\n")));
+    EXPECT_TRUE(config.values().empty());
 }
 
 TEST_F(ConfigRead, BinaryFileIsASyntaxError)
