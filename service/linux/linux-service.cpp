@@ -260,7 +260,9 @@ void LinuxService::StopService()
     std::string folder = UIPathManager::getInstance()->getNativePath("user_vendane_ridod_path");
     FSGetRealPath(folder); // unchanged when it cannot be resolved
     uid_t owner = 0;
-    if (!ProcessOwner(pid, owner) || owner != ::getuid()) {
+    if (!ProcessOwner(pid, owner))
+        return; // it ended meanwhile
+    if (owner != ::getuid()) {
         LOG_NOTE(kComponent, "process %d named in '%s' is not this user's (uid %lu), nothing to terminate",
                  static_cast<int>(pid), pidFile.c_str(), static_cast<unsigned long>(owner));
         return;
