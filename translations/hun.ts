@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation>%1 használatra kész.</translation>
+        <translation>A %1 használatra kész.</translation>
     </message>
     <message>
         <source>The file service is disabled on the server. Contact your administrator.</source>
@@ -2921,7 +2921,7 @@
     </message>
     <message>
         <source>%1 is initializing...</source>
-        <translation>%1 inicializálása folyamatban...</translation>
+        <translation>A %1 inicializálása folyamatban...</translation>
     </message>
     <message>
         <source>You can only view the files in this Vendane Ridod folder.</source>
