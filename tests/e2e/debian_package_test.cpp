@@ -32,6 +32,7 @@ const QString kMetainfo = "usr/share/metainfo/com.vendane_ridod.client.metainfo.
 const QString kManPage = "usr/share/man/man1/vendane-ridod-launcher.1.gz";
 const QString kDoc = "usr/share/doc/vendane-ridod";
 const QString kLevelConffile = "/etc/vendane-ridod/launcher.debug";
+const QString kLevelDefault = "/usr/share/vendane-ridod/launcher.debug"; // postinst's source of it
 
 // A relation field's package names, alternatives included, without versions.
 QStringList packageNames(const QString& field)
@@ -145,7 +146,8 @@ TEST_F(DebianPackage, UnpacksToTheInstalledTree)
         if (it->isDir() || it.key() == kLauncher) // the package's launcher is stripped
             continue;
         if (it.key() == "log/launcher.debug") { // in the package a link to the configuration file
-            EXPECT_EQ(contentOf(mine.filePath()), contentOf(product().unpacked + it->symLinkTarget()));
+            EXPECT_EQ(kLevelConffile, it->symLinkTarget());
+            EXPECT_EQ(contentOf(mine.filePath()), contentOf(unpacked(kLevelDefault.mid(1))));
         } else if (it->isSymLink()) {
             EXPECT_EQ(mine.symLinkTarget(), it->symLinkTarget()) << it.key().toStdString();
         } else {
@@ -340,12 +342,36 @@ TEST_F(DebianPackage, ControlDataNamesTheDependenciesAndConfigurationFiles)
     // The faces of Chinese, Japanese and Korean.
     EXPECT_TRUE(packageNames(field("Recommends")).contains("fonts-noto-cjk")) << field("Recommends").toStdString();
 
-    // The autostart entry and the level file survive upgrades with an administrator's changes.
-    QStringList conffiles = QString::fromUtf8(contentOf(product().control + "/conffiles")).split('\n', Qt::SkipEmptyParts);
-    conffiles.sort();
-    EXPECT_EQ(QStringList({kLevelConffile, "/" + kAutostartEntry}), conffiles);
-    for (const QString& conffile : conffiles)
-        EXPECT_TRUE(QFileInfo(product().unpacked + conffile).isFile()) << conffile.toStdString();
+    // The autostart entry survives upgrades with an administrator's changes. The level file is
+    // the maintainer scripts' (see below), so no script of the package ever writes a conffile.
+    const QStringList conffiles = QString::fromUtf8(contentOf(product().control + "/conffiles")).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(QStringList({"/" + kAutostartEntry}), conffiles);
+    EXPECT_TRUE(QFileInfo(product().unpacked + "/" + kAutostartEntry).isFile());
+    EXPECT_FALSE(QFileInfo::exists(product().unpacked + kLevelConffile)) << "made by postinst, not shipped";
+}
+
+// The package owns its own folders and no folder of the base system, and says how much room
+// its files take as dpkg-gencontrol counts it: each file and link in whole KiB, each folder 1.
+TEST_F(DebianPackage, OwnsOnlyItsOwnFoldersAndStatesItsInstalledSize)
+{
+    const Ran contents = runTool("dpkg-deb", {"--contents", product().debFile});
+    ASSERT_TRUE(contents.ok()) << contents.say().toStdString();
+    const QStringList lines = QString::fromUtf8(contents.out).split('\n', Qt::SkipEmptyParts);
+    qint64 kib = 0;
+    QStringList folders;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 6) << line.toStdString();
+        if (fields[0].startsWith('-'))
+            kib += (fields[2].toLongLong() + 1023) / 1024;
+        else
+            kib += 1;
+        if (fields[0].startsWith('d'))
+            folders << fields[5];
+    }
+    EXPECT_FALSE(folders.contains("./opt/")) << "dpkg would remove /opt on purge";
+    EXPECT_TRUE(folders.contains("./opt/vendane-ridod/"));
+    EXPECT_EQ(QString::number(kib), field("Installed-Size"));
 }
 
 // Depends follows from what ships: nothing in it (or in Recommends) is there only for a Qt
@@ -382,7 +408,8 @@ TEST_F(DebianPackage, LintianFindsNothingBeyondTheDocumentedOverrides)
     const Ran lintian =
         runTool("lintian", {"--pedantic", "-I", "--show-overrides", "--fail-on", "none", product().debFile});
     EXPECT_EQ(0, lintian.exitCode) << lintian.say().toStdString();
-    const std::set<QString> documented = {"dir-or-file-in-opt", "repeated-path-segment", "spelling-error-in-binary"};
+    const std::set<QString> documented = {"dir-or-file-in-opt", "repeated-path-segment", "spelling-error-in-binary",
+                                          "missing-intermediate-directory"};
     const std::set<QString> neverInfo = {"hardening-no-bindnow", "hardening-no-fortify-functions",
                                          "hardening-no-relro", "hardening-no-pie", "binary-has-unneeded-section"};
     int overridden = 0;
@@ -396,6 +423,9 @@ TEST_F(DebianPackage, LintianFindsNothingBeyondTheDocumentedOverrides)
             EXPECT_TRUE(documented.count(name)) << "overridden without a documented reason: " << line.toStdString();
             if (name == "repeated-path-segment") {
                 EXPECT_TRUE(line.contains("[opt/vendane-ridod/package/misthaven/package/]")) << line.toStdString();
+            }
+            if (name == "missing-intermediate-directory") { // the base system's /opt, and no other
+                EXPECT_TRUE(line.endsWith("[opt/]")) << line.toStdString();
             }
             if (name == "spelling-error-in-binary") { // compressed catalogues, and nowhere else
                 EXPECT_TRUE(line.contains("[opt/vendane-ridod/bin/vendane-ridod-launcher]")) << line.toStdString();
@@ -417,6 +447,7 @@ class DpkgRoot {
 public:
     DpkgRoot()
     {
+        QDir().mkpath(path() + "/opt"); // the base system's, as on every Debian system
         QDir().mkpath(path() + "/var/lib/dpkg/info");
         QDir().mkpath(path() + "/var/lib/dpkg/updates");
         QFile status(path() + "/var/lib/dpkg/status");
@@ -427,18 +458,16 @@ public:
     QString file(const QString& absolute) const { return path() + absolute; }
 
     // dpkg on this root, running the maintainer scripts here rather than chrooted, and without
-    // the libraries the package depends on.
+    // the libraries the package depends on. Its input is empty, so that a question fails at once.
     Ran dpkg(const QStringList& arguments) const
     {
-        return runTool("dpkg", QStringList{"--root=" + path(), "--force-script-chrootless", "--force-depends"} +
-                                   arguments);
+        return runTool("sh", QStringList{"-c", "exec dpkg \"$@\" </dev/null", "sh", "--root=" + path(),
+                                         "--force-script-chrootless", "--force-depends"} +
+                                 arguments);
     }
-    QString conffileSum(const QString& conffile) const
+    QString conffiles() const
     {
-        const Ran query = runTool("dpkg-query", {"--root=" + path(), "-W", "-f=${Conffiles}", "vendane-ridod"});
-        const QRegularExpressionMatch line =
-            QRegularExpression(QRegularExpression::escape(conffile) + " ([0-9a-f]{32})").match(query.out);
-        return line.captured(1);
+        return QString::fromUtf8(runTool("dpkg-query", {"--root=" + path(), "-W", "-f=${Conffiles}", "vendane-ridod"}).out);
     }
     // Everything outside dpkg's own database.
     QStringList leftovers() const
@@ -460,9 +489,9 @@ QString md5(const QByteArray& content)
     return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
 }
 
-// The package as it was before the level file moved to /etc: a plain file in the resource root,
-// no configuration file for it and no maintainer scripts.
-QString makeEarlierPackage(const QString& debFile, const QString& folder)
+// The package as it was before the level file moved to /etc: a plain file in the resource root
+// (its own default, unlike today's), no maintainer scripts, and /opt among its folders.
+QString makeEarlierPackage(const QString& debFile, const QString& folder, const QByteArray& earlierDefault)
 {
     const QString tree = folder + "/tree";
     if (!runTool("dpkg-deb", {"-R", debFile, tree}).ok())
@@ -471,8 +500,11 @@ QString makeEarlierPackage(const QString& debFile, const QString& folder)
         QFile::remove(tree + "/DEBIAN/" + script);
     const QString level = tree + "/opt/vendane-ridod/log/launcher.debug";
     QFile::remove(level);
-    if (!QFile::copy(tree + kLevelConffile, level) || !QDir(tree + "/etc/vendane-ridod").removeRecursively())
+    QFile file(level);
+    if (!file.open(QIODevice::WriteOnly) || file.write(earlierDefault) != earlierDefault.size() ||
+        !QDir(tree + "/usr/share/vendane-ridod").removeRecursively())
         return QString();
+    file.close();
     QFile control(tree + "/DEBIAN/control");
     if (!control.open(QIODevice::ReadOnly))
         return QString();
@@ -497,9 +529,9 @@ QString makeEarlierPackage(const QString& debFile, const QString& folder)
 }
 
 // Installed fresh or over a version whose level file lived in /opt (as shipped, or edited by an
-// administrator), the level file ends up as the configuration file in /etc holding what the
-// administrator wrote, the resource root links to it, a second upgrade keeps it, and purge
-// leaves nothing behind.
+// administrator), the level file ends up in /etc holding what the administrator wrote, or today's
+// default; the resource root links to it; an edit survives the next upgrade; dpkg asks nothing
+// (its input is empty); and purge leaves nothing behind but the base system's /opt.
 TEST_F(DebianPackage, MaintainerScriptsMoveTheLevelFileToEtcAndPurgeLeavesNothing)
 {
     if (::geteuid() != 0)
@@ -507,31 +539,34 @@ TEST_F(DebianPackage, MaintainerScriptsMoveTheLevelFileToEtcAndPurgeLeavesNothin
     struct Case {
         const char* name;
         bool overEarlierVersion;
-        const char* edit; // what the administrator wrote into the earlier level file
+        const char* edit; // what the administrator wrote into the level file before the upgrade
     };
     const Case cases[] = {
         {"fresh install", false, nullptr},
         {"upgrade of a level file as shipped", true, nullptr},
         {"upgrade of an edited level file", true, "launcher_debug = 7\nservice_debug = 7\n"},
+        {"reinstall over an edit in /etc", false, "launcher_debug = 5\n"},
     };
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString earlier = makeEarlierPackage(product().debFile, work.path());
-    ASSERT_FALSE(earlier.isEmpty());
-    const QByteArray shipped = contentOf(unpacked(kLevelConffile.mid(1)));
+    const QByteArray shipped = contentOf(unpacked(kLevelDefault.mid(1)));
     ASSERT_FALSE(shipped.isEmpty());
+    // The earlier version shipped another default: a file it shipped must give way to today's.
+    const QString earlier = makeEarlierPackage(product().debFile, work.path(), shipped + "# as in 1.0.421\n");
+    ASSERT_FALSE(earlier.isEmpty());
+    // postinst replaces a file that still holds a default it knows, so it must know today's.
+    EXPECT_TRUE(contentOf(product().control + "/postinst").contains(md5(shipped).toUtf8()));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DpkgRoot root;
         ASSERT_TRUE(root.isValid());
-        if (c.overEarlierVersion) {
-            const Ran install = root.dpkg({"-i", earlier});
-            ASSERT_TRUE(install.ok()) << install.say().toStdString();
-            ASSERT_FALSE(QFileInfo(root.file("/opt/vendane-ridod/log/launcher.debug")).isSymLink());
-        }
+        const Ran first = root.dpkg({"-i", c.overEarlierVersion ? earlier : product().debFile});
+        ASSERT_TRUE(first.ok()) << first.say().toStdString();
+        const QString edited = c.overEarlierVersion ? "/opt/vendane-ridod/log/launcher.debug" : kLevelConffile;
+        ASSERT_FALSE(QFileInfo(root.file(edited)).isSymLink());
         if (c.edit) {
-            QFile level(root.file("/opt/vendane-ridod/log/launcher.debug"));
+            QFile level(root.file(edited));
             ASSERT_TRUE(level.open(QIODevice::WriteOnly | QIODevice::Truncate));
             level.write(c.edit);
         }
@@ -540,18 +575,17 @@ TEST_F(DebianPackage, MaintainerScriptsMoveTheLevelFileToEtcAndPurgeLeavesNothin
         for (int round = 0; round < 2; ++round) { // the upgrade, then the next one
             const Ran install = root.dpkg({"-i", product().debFile});
             ASSERT_TRUE(install.ok()) << install.say().toStdString();
+            EXPECT_FALSE(install.say().contains("Configuration file")) << install.say().toStdString();
             EXPECT_EQ(expected.toStdString(), contentOf(root.file(kLevelConffile)).toStdString()) << "round " << round;
             const QFileInfo link(root.file("/opt/vendane-ridod/log/launcher.debug"));
             EXPECT_TRUE(link.isSymLink());
             EXPECT_EQ(kLevelConffile, link.symLinkTarget());
-            EXPECT_FALSE(QFileInfo::exists(root.file(kLevelConffile + ".from-opt")));
-            // dpkg knows the file as shipped, so it sees an edit as the administrator's change.
-            EXPECT_EQ(md5(shipped), root.conffileSum(kLevelConffile));
+            EXPECT_FALSE(root.conffiles().contains(kLevelConffile)) << "a file the scripts write is no conffile";
         }
 
         const Ran purge = root.dpkg({"--purge", "vendane-ridod"});
         ASSERT_TRUE(purge.ok()) << purge.say().toStdString();
-        EXPECT_EQ(QStringList(), root.leftovers());
+        EXPECT_EQ(QStringList({"opt/"}), root.leftovers());
     }
 }
 

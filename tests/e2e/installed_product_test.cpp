@@ -41,9 +41,9 @@ struct RootSource {
 const RootSource kRootSources[] = {
     {"CMakeInstall", false, [](const Product& p) { return p.installed; },
      [](const Product& p) { return p.installed + "/log/launcher.debug"; }, nullptr},
-    // A configuration file in /etc, which dpkg keeps across upgrades.
+    // A link to the configuration file in /etc, which postinst makes from the default.
     {"DebianPackage", true, [](const Product& p) { return p.debRoot(); },
-     [](const Product& p) { return p.unpacked + "/etc/vendane-ridod/launcher.debug"; },
+     [](const Product& p) { return p.unpacked + "/usr/share/vendane-ridod/launcher.debug"; },
      "/etc/vendane-ridod/launcher.debug"},
 };
 
