@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>上个月</translation>
+        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>仅从 Vendane Ridod 下载更改</translation>
+        <translation>从 Vendane Ridod 下载更改，不上传</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>上周</translation>
+        <translation>最近 7 天</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Choose Sync Folder…</source>
-        <translation>选择同步文件夹...</translation>
+        <translation>选择同步文件夹…</translation>
     </message>
     <message>
         <source>The server is too old for Vendane Ridod Client. Please update the server.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>仅从 Vendane Ridod Server 下载更改</translation>
+        <translation>从 Vendane Ridod Server 下载更改，不上传</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>不关闭应用程序。（需要重新启动。）(&amp;D)</translation>
+        <translation>不关闭应用程序(&amp;D)。（需要重新启动。）</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>仅将更改上传到 Vendane Ridod Server</translation>
+        <translation>将更改上传到 Vendane Ridod Server，不下载</translation>
     </message>
     <message>
         <source>File service disabled</source>

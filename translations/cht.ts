@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Are you sure you want to unlink this connection? Syncing will stop, and the files already on this computer will stay where they are.</source>
-        <translation>確定要解除此連線的連結嗎？同步將會停止，已在這台電腦上的檔案會保留在原位置。</translation>
+        <translation>確定要解除連結此連線嗎？同步將會停止，已在這台電腦上的檔案會保留在原位置。</translation>
     </message>
     <message>
         <source>This version of Vendane Ridod Client is not supported by the server. Please upgrade to the latest version.</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>上個月</translation>
+        <translation>過去 30 天</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>僅從 Vendane Ridod 下載變更</translation>
+        <translation>從 Vendane Ridod 下載變更，不上傳</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>上週</translation>
+        <translation>過去 7 天</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1809,7 +1809,7 @@
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
-        <translation>確定要解除此連線的連結嗎？</translation>
+        <translation>確定要解除連結此連線嗎？</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>Unlink Connection</source>
-        <translation>解除連線的連結</translation>
+        <translation>解除連結此連線</translation>
     </message>
     <message>
         <source>Copy the sharing link</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>僅從 Vendane Ridod Server 下載變更</translation>
+        <translation>從 Vendane Ridod Server 下載變更，不上傳</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>僅將變更上傳至 Vendane Ridod Server</translation>
+        <translation>將變更上傳至 Vendane Ridod Server，不下載</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>先月</translation>
+        <translation>過去 30 日間</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Vendane Ridod からの変更のみダウンロード</translation>
+        <translation>Vendane Ridod から変更をダウンロードするのみ</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>先週</translation>
+        <translation>過去 7 日間</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Vendane Ridod Server からの変更のみダウンロード</translation>
+        <translation>Vendane Ridod Server から変更をダウンロードするのみ</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>アプリケーションを閉じない（再起動が必要になります）(&amp;D)</translation>
+        <translation>アプリケーションを閉じない(&amp;D)（再起動が必要になります）</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>지난달</translation>
+        <translation>지난 30일</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>%1 (conflicted copy from %2 on Vendane Ridod)</source>
-        <translation>%1 (Vendane Ridod, %2의 충돌 사본)</translation>
+        <translation>%1 (Vendane Ridod의 %2에서 온 충돌 사본)</translation>
     </message>
     <message>
         <source>The storage quota on the backup server is full.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>지난주</translation>
+        <translation>지난 7일</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3289,7 +3289,7 @@
     </message>
     <message>
         <source>%1 (conflicted copy from %2)</source>
-        <translation>%1 (%2의 충돌 사본)</translation>
+        <translation>%1 (%2에서 온 충돌 사본)</translation>
     </message>
     <message>
         <source>Settings at hand</source>

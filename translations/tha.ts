@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>เดือนที่แล้ว</translation>
+        <translation>30 วันที่ผ่านมา</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>ดาวน์โหลดการเปลี่ยนแปลงจาก Vendane Ridod เท่านั้น</translation>
+        <translation>ดาวน์โหลดการเปลี่ยนแปลงจาก Vendane Ridod โดยไม่อัปโหลด</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>สัปดาห์ที่แล้ว</translation>
+        <translation>7 วันที่ผ่านมา</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>อัปเกรด</translation>
+        <translation>การอัปเกรด</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>ดาวน์โหลดการเปลี่ยนแปลงจาก Vendane Ridod Server เท่านั้น</translation>
+        <translation>ดาวน์โหลดการเปลี่ยนแปลงจาก Vendane Ridod Server โดยไม่อัปโหลด</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>ไม่ต้องปิดแอปพลิเคชัน (จะต้องรีบูตเครื่อง)(&amp;D)</translation>
+        <translation>ไม่ต้องปิดแอปพลิเคชัน(&amp;D) (จะต้องรีบูตเครื่อง)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>อัปโหลดการเปลี่ยนแปลงไปยัง Vendane Ridod Server เท่านั้น</translation>
+        <translation>อัปโหลดการเปลี่ยนแปลงไปยัง Vendane Ridod Server โดยไม่ดาวน์โหลด</translation>
     </message>
     <message>
         <source>File service disabled</source>
