@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Sidste måned</translation>
+        <translation>Seneste 30 dage</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Rediger</translation>
+        <translation>Re&amp;diger</translation>
     </message>
     <message>
         <source>Shared items</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Download kun ændringer fra Vendane Ridod</translation>
+        <translation>Kun download: ændringer fra Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Sidste uge</translation>
+        <translation>Seneste 7 dage</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Opgrader</translation>
+        <translation>Opgradering</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Download kun ændringer fra Vendane Ridod Server</translation>
+        <translation>Kun download: ændringer fra Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>&amp;Luk ikke programmerne. (Det kræver en genstart.)</translation>
+        <translation>Luk ikke &amp;programmerne. (Det kræver en genstart.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Upload kun ændringer til Vendane Ridod Server</translation>
+        <translation>Kun upload: ændringer til Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Előző hónap</translation>
+        <translation>Elmúlt 30 nap</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation>&amp;Nem fogadom el a licencszerződés feltételeit</translation>
+        <translation>Ne&amp;m fogadom el a licencszerződés feltételeit</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Csak a Vendane Ridod felőli módosítások letöltése</translation>
+        <translation>Csak letöltés: a Vendane Ridod felőli módosítások</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Előző hét</translation>
+        <translation>Elmúlt 7 nap</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Kilépés</translation>
+        <translation>Kilé&amp;pés</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Csak a Vendane Ridod Server felőli módosítások letöltése</translation>
+        <translation>Csak letöltés: a Vendane Ridod Server felőli módosítások</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Csak a Vendane Ridod Server felé irányuló módosítások feltöltése</translation>
+        <translation>Csak feltöltés: a Vendane Ridod Server felé irányuló módosítások</translation>
     </message>
     <message>
         <source>File service disabled</source>

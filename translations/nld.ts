@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Voorbeeld en opmerkingen</translation>
+        <translation>Voorbeeldkijker en reageerder</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Alleen wijzigingen downloaden van Vendane Ridod</translation>
+        <translation>Alleen downloaden: wijzigingen van Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation>&amp;Alles sluiten</translation>
+        <translation>Alles &amp;sluiten</translation>
     </message>
     <message>
         <source>Send to</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Alleen wijzigingen downloaden van de Vendane Ridod Server</translation>
+        <translation>Alleen downloaden: wijzigingen van de Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3433,7 +3433,7 @@
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation>&amp;Negeren</translation>
+        <translation>Ne&amp;geren</translation>
     </message>
     <message>
         <source>Not synced</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>Previewer</source>
-        <translation>Alleen voorbeeld</translation>
+        <translation>Voorbeeldkijker</translation>
     </message>
     <message>
         <source>Restrict access</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Alleen wijzigingen uploaden naar de Vendane Ridod Server</translation>
+        <translation>Alleen uploaden: wijzigingen naar de Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Forrige måned</translation>
+        <translation>Siste 30 dager</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation>Jeg &amp;godtar ikke vilkårene i lisensavtalen</translation>
+        <translation>Jeg godtar &amp;ikke vilkårene i lisensavtalen</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Forrige uke</translation>
+        <translation>Siste 7 dager</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Oppgrader</translation>
+        <translation>Oppgradering</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>&amp;Ikke lukk programmene. (Datamaskinen må startes på nytt.)</translation>
+        <translation>Ikke lukk &amp;programmene. (Datamaskinen må startes på nytt.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Geçen ay</translation>
+        <translation>Son 30 gün</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Yalnızca Vendane Ridod'daki değişiklikleri indir</translation>
+        <translation>Yalnızca indir: değişiklikler Vendane Ridod'dan alınır</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Geçen hafta</translation>
+        <translation>Son 7 gün</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Yükselt</translation>
+        <translation>Yükseltme</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Yalnızca Vendane Ridod Server'daki değişiklikleri indir</translation>
+        <translation>Yalnızca indir: değişiklikler Vendane Ridod Server'dan alınır</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>&amp;Do not close applications. (A reboot will be required.)</source>
-        <translation>Uygulamaları &amp;kapatma. (Yeniden başlatma gerekecek.)</translation>
+        <translation>&amp;Uygulamaları kapatma. (Yeniden başlatma gerekecek.)</translation>
     </message>
     <message>
         <source>You have reached your personal quota limit.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Değişiklikleri yalnızca Vendane Ridod Server'a karşıya yükle</translation>
+        <translation>Yalnızca karşıya yükle: değişiklikler Vendane Ridod Server'a gönderilir</translation>
     </message>
     <message>
         <source>File service disabled</source>
