@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Le mois dernier</translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation>Su&amp;pprimer</translation>
+        <translation>S&amp;upprimer</translation>
     </message>
     <message>
         <source>Application permission</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Télécharger uniquement les modifications depuis Vendane Ridod</translation>
+        <translation>Téléchargement uniquement : modifications depuis Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>La semaine dernière</translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Télécharger uniquement les modifications depuis Vendane Ridod Server</translation>
+        <translation>Téléchargement uniquement : modifications depuis Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>Previewer</source>
-        <translation>Aperçu seul</translation>
+        <translation>Lecteur (aperçu seul)</translation>
     </message>
     <message>
         <source>Restrict access</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Envoyer uniquement les modifications vers Vendane Ridod Server</translation>
+        <translation>Envoi uniquement : modifications vers Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Letzter Monat</translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Nur Änderungen von Vendane Ridod herunterladen</translation>
+        <translation>Nur herunterladen: Änderungen von Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Letzte Woche</translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Nur Änderungen vom Vendane Ridod Server herunterladen</translation>
+        <translation>Nur herunterladen: Änderungen vom Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Nur Änderungen auf den Vendane Ridod Server hochladen</translation>
+        <translation>Nur hochladen: Änderungen auf den Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Anteprima e commenti</translation>
+        <translation>Commentatore (solo anteprima)</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Mese scorso</translation>
+        <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Scarica solo le modifiche da Vendane Ridod</translation>
+        <translation>Solo download: modifiche da Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Settimana scorsa</translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Interrompi condivisione</translation>
+        <translation>Non condividere più</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Scarica solo le modifiche da Vendane Ridod Server</translation>
+        <translation>Solo download: modifiche da Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>Previewer</source>
-        <translation>Solo anteprima</translation>
+        <translation>Visualizzatore (solo anteprima)</translation>
     </message>
     <message>
         <source>Restrict access</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Carica solo le modifiche su Vendane Ridod Server</translation>
+        <translation>Solo caricamento: modifiche verso Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Bienvenido</translation>
+        <translation>Le damos la bienvenida</translation>
     </message>
     <message>
         <source>Read only</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Último mes</translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation>Bienvenido al Asistente para la instalación de [ProductName]</translation>
+        <translation>Este es el Asistente para la instalación de [ProductName]</translation>
     </message>
     <message>
         <source>General</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation>Bienvenido a Vendane Ridod Client. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
+        <translation>Le damos la bienvenida a Vendane Ridod Client. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
     </message>
     <message>
         <source>Select the operation you wish to perform.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Solo descargar los cambios de Vendane Ridod</translation>
+        <translation>Solo descarga: cambios desde Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Última semana</translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Actualizar</translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <source>Welcome, %1!</source>
-        <translation>¡Bienvenido, %1!</translation>
+        <translation>¡Le damos la bienvenida, %1!</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Solo descargar los cambios de Vendane Ridod Server</translation>
+        <translation>Solo descarga: cambios desde Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3589,7 +3589,7 @@
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation>Bienvenido. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
+        <translation>Le damos la bienvenida. Este asistente le ayuda a conectarse a su servidor y a configurar su primera tarea de sincronización.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Solo subir los cambios a Vendane Ridod Server</translation>
+        <translation>Solo subida: cambios hacia Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

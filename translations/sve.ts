@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Förra månaden</translation>
+        <translation>Senaste 30 dagarna</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Förra veckan</translation>
+        <translation>Senaste 7 dagarna</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Uppgradera</translation>
+        <translation>Uppgradering</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
