@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Náhled a komentování</translation>
+        <translation>Komentátor (jen náhled)</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Minulý měsíc</translation>
+        <translation>Posledních 30 dní</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation>O&amp;debrat</translation>
+        <translation>Ode&amp;brat</translation>
     </message>
     <message>
         <source>Application permission</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Změnit</translation>
+        <translation>Z&amp;měnit</translation>
     </message>
     <message>
         <source>Shared items</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Processing %1 of %2 files...</source>
-        <translation>Zpracovávání souboru %1 z %2...</translation>
+        <translation>Zpracování souboru %1 z %2...</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Minulý týden</translation>
+        <translation>Posledních 7 dní</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2145,7 +2145,7 @@
     </message>
     <message>
         <source>Processing %1 files...</source>
-        <translation>Zpracovávání souborů (%1)...</translation>
+        <translation>Zpracování souborů (%1)...</translation>
     </message>
     <message>
         <source>You can change these settings at any time in the client settings.</source>
@@ -2265,7 +2265,7 @@
     </message>
     <message>
         <source>Processing 1 file...</source>
-        <translation>Zpracovávání 1 souboru...</translation>
+        <translation>Zpracování 1 souboru...</translation>
     </message>
     <message>
         <source>Filter settings</source>
@@ -3421,7 +3421,7 @@
     </message>
     <message>
         <source>Processing %1</source>
-        <translation>Zpracovávání: %1</translation>
+        <translation>Zpracování: %1</translation>
     </message>
     <message>
         <source>requested access to the template</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>Previewer</source>
-        <translation>Jen náhled</translation>
+        <translation>Čtenář (jen náhled)</translation>
     </message>
     <message>
         <source>Restrict access</source>

@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Set expiry</source>
-        <translation>Włącz wygasanie</translation>
+        <translation>Ustaw wygaśnięcie</translation>
     </message>
     <message>
         <source>Finishing the setup...</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Pobieraj zmiany tylko z Vendane Ridod</translation>
+        <translation>Tylko pobieranie zmian z Vendane Ridod</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Do you want to stop sharing this item?</source>
-        <translation>Czy chcesz zatrzymać udostępnianie tego elementu?</translation>
+        <translation>Czy chcesz usunąć udostępnienie tego elementu?</translation>
     </message>
     <message>
         <source>When a file has been changed both here and on the server:</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Zatrzymaj udostępnianie</translation>
+        <translation>Usuń udostępnienie</translation>
     </message>
     <message>
         <source>Files larger than this size are not synced.</source>
@@ -1753,7 +1753,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drukuj</translation>
+        <translation>D&amp;rukuj</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message>
         <source>Stop sharing this item? Everyone with the link will lose access.</source>
-        <translation>Zatrzymać udostępnianie tego elementu? Wszystkie osoby mające link utracą dostęp.</translation>
+        <translation>Usunąć udostępnienie tego elementu? Wszystkie osoby mające link utracą dostęp.</translation>
     </message>
     <message>
         <source>Friday</source>
@@ -2725,7 +2725,7 @@
     </message>
     <message>
         <source>Unable to stop sharing this item.</source>
-        <translation>Nie można zatrzymać udostępniania tego elementu.</translation>
+        <translation>Nie można usunąć udostępnienia tego elementu.</translation>
     </message>
     <message>
         <source>August</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Pobieraj zmiany tylko z Vendane Ridod Server</translation>
+        <translation>Tylko pobieranie zmian z Vendane Ridod Server</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Przesyłaj zmiany tylko na Vendane Ridod Server</translation>
+        <translation>Tylko przesyłanie zmian na Vendane Ridod Server</translation>
     </message>
     <message>
         <source>File service disabled</source>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>I &amp;accept the terms in the License Agreement</source>
-        <translation>Eu &amp;aceito os termos do Contrato de Licença</translation>
+        <translation>Eu a&amp;ceito os termos do Contrato de Licença</translation>
     </message>
     <message>
         <source>Expire on</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Último mês</translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Alterar</translation>
+        <translation>A&amp;lterar</translation>
     </message>
     <message>
         <source>Shared items</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Copy Sharing Link</source>
-        <translation>Copiar link de compartilhamento</translation>
+        <translation>Copiar link compartilhável</translation>
     </message>
     <message>
         <source>%1 requested access to a folder.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Somente baixar as alterações do Vendane Ridod</translation>
+        <translation>Somente baixar as alterações do Vendane Ridod (sem enviar)</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Última semana</translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Somente baixar as alterações do Vendane Ridod Server</translation>
+        <translation>Somente baixar as alterações do Vendane Ridod Server (sem enviar)</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Somente enviar as alterações para o Vendane Ridod Server</translation>
+        <translation>Somente enviar as alterações para o Vendane Ridod Server (sem baixar)</translation>
     </message>
     <message>
         <source>File service disabled</source>

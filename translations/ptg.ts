@@ -5,7 +5,7 @@
     <name>global</name>
     <message>
         <source>Retry</source>
-        <translation>Tentar novamente</translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Previewer and commenter</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Uploading</source>
-        <translation>A carregar</translation>
+        <translation>A carregar para o servidor</translation>
     </message>
     <message>
         <source>Choose what to sync</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Bem-vindo</translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Read only</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Last month</source>
-        <translation>Último mês</translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Vendane Ridod Server</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Welcome to the [ProductName] Setup Wizard</source>
-        <translation>Bem-vindo ao Assistente de Configuração do [ProductName]</translation>
+        <translation>Boas-vindas ao Assistente de Configuração do [ProductName]</translation>
     </message>
     <message>
         <source>General</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Welcome to Vendane Ridod Client. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation>Bem-vindo ao Vendane Ridod Client. Este assistente ajuda-o a ligar-se ao servidor e a configurar a primeira tarefa de sincronização.</translation>
+        <translation>Boas-vindas ao Vendane Ridod Client. Este assistente ajuda a estabelecer ligação ao servidor e a configurar a primeira tarefa de sincronização.</translation>
     </message>
     <message>
         <source>Select the operation you wish to perform.</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Download changes from Vendane Ridod only</source>
-        <translation>Transferir apenas as alterações do Vendane Ridod</translation>
+        <translation>Apenas transferir as alterações do Vendane Ridod (sem carregar)</translation>
     </message>
     <message>
         <source>Shared with me</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Última semana</translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1537,7 +1537,7 @@
     </message>
     <message>
         <source>The following applications are using files that need to be updated by this setup. Close these applications and then click Retry to continue the installation or Cancel to exit it.</source>
-        <translation>As seguintes aplicações estão a utilizar ficheiros que têm de ser atualizados por esta configuração. Feche estas aplicações e clique em Tentar novamente para continuar a instalação ou em Cancelar para sair.</translation>
+        <translation>As seguintes aplicações estão a utilizar ficheiros que têm de ser atualizados por esta configuração. Feche estas aplicações e clique em Repetir para continuar a instalação ou em Cancelar para sair.</translation>
     </message>
     <message>
         <source>Updated files</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Are you sure you want to unlink this connection?</source>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <source>Welcome, %1!</source>
-        <translation>Bem-vindo, %1!</translation>
+        <translation>Boas-vindas, %1!</translation>
     </message>
     <message>
         <source>A newer version of MistHaven is already installed.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Download changes from the Vendane Ridod Server only</source>
-        <translation>Transferir apenas as alterações do Vendane Ridod Server</translation>
+        <translation>Apenas transferir as alterações do Vendane Ridod Server (sem carregar)</translation>
     </message>
     <message>
         <source>An unexpected error occurred. Please restart the client.</source>
@@ -3589,7 +3589,7 @@
     </message>
     <message>
         <source>Welcome. This wizard helps you connect to your server and set up your first sync task.</source>
-        <translation>Bem-vindo. Este assistente ajuda-o a ligar-se ao servidor e a configurar a primeira tarefa de sincronização.</translation>
+        <translation>Boas-vindas. Este assistente ajuda a estabelecer ligação ao servidor e a configurar a primeira tarefa de sincronização.</translation>
     </message>
     <message>
         <source>The following applications should be closed before continuing the install:</source>
@@ -3805,7 +3805,7 @@
     </message>
     <message>
         <source>Upload changes to the Vendane Ridod Server only</source>
-        <translation>Carregar apenas as alterações para o Vendane Ridod Server</translation>
+        <translation>Apenas carregar as alterações para o Vendane Ridod Server (sem transferir)</translation>
     </message>
     <message>
         <source>File service disabled</source>

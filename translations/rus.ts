@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Previewer and commenter</source>
-        <translation>Наблюдатель и комментатор</translation>
+        <translation>Комментатор (только предпросмотр)</translation>
     </message>
     <message>
         <source>Search by file name</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>I &amp;do not accept the terms in the License Agreement</source>
-        <translation>Я &amp;не принимаю условия лицензионного соглашения</translation>
+        <translation>Я не п&amp;ринимаю условия лицензионного соглашения</translation>
     </message>
     <message>
         <source>The backup will continue the next day.</source>
@@ -1753,7 +1753,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Печать</translation>
+        <translation>Пе&amp;чать</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>Previewer</source>
-        <translation>Наблюдатель</translation>
+        <translation>Читатель (только предпросмотр)</translation>
     </message>
     <message>
         <source>Restrict access</source>
