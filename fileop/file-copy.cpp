@@ -74,26 +74,32 @@ void logOpenFailure(const std::string& path, int error)
     LOG_ERROR(kComponent, "CopyFile: open(%s): %s (%d)", path.c_str(), std::strerror(error), error);
 }
 
-// Opens the copy's destination for writing and empties it; an empty owner (logged) on failure.
-// Truncation waits until the destination is known not to be the source itself, which it would
+// Opens the copy's destination for writing, empty, with its status in `status`; an empty owner
+// (logged) on failure. Most copies make a new file, which is empty and cannot be the source; an
+// existing one is truncated only once it is known not to be the source itself, which it would
 // destroy.
-FileDescriptor openDestination(const std::string& destination, mode_t mode, const struct stat& source)
+FileDescriptor openDestination(const std::string& destination, mode_t mode, const struct stat& source,
+                               struct stat& status)
 {
-    FileDescriptor fd(::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
+    FileDescriptor fd(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    const bool created = static_cast<bool>(fd);
+    if (!fd && errno == EEXIST)
+        fd = FileDescriptor(::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
     if (!fd) {
         logOpenFailure(destination, errno);
         return fd;
     }
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(fd.get(), &status) != 0) {
         logOpenFailure(destination, errno);
         return FileDescriptor();
     }
-    if (st.st_dev == source.st_dev && st.st_ino == source.st_ino) {
+    if (created)
+        return fd;
+    if (status.st_dev == source.st_dev && status.st_ino == source.st_ino) {
         LOG_ERROR(kComponent, "CopyFile: '%s' is the source itself", destination.c_str());
         return FileDescriptor();
     }
-    if (S_ISREG(st.st_mode) && ::ftruncate(fd.get(), 0) != 0) {
+    if (S_ISREG(status.st_mode) && ::ftruncate(fd.get(), 0) != 0) {
         logOpenFailure(destination, errno);
         return FileDescriptor();
     }
@@ -154,16 +160,13 @@ bool stopRequested()
     return true;
 }
 
-// Copies every byte of in (a regular file of size bytes, from the file system `from`) to out, by
-// the cheapest means the two file systems allow, telling copied (when given) the size of each
-// piece. Returns 0, -2 for a full disk or quota, -1 otherwise (logged).
-int copyBytes(int in, int out, off_t size, dev_t from, const std::function<void(size_t)>& copied)
+// Copies every byte of in (a regular file of size bytes, from the file system `from`) to out
+// (whose status is target), by the cheapest means the two file systems allow, telling copied
+// (when given) the size of each piece. Returns 0, -2 for a full disk or quota, -1 otherwise
+// (logged).
+int copyBytes(int in, int out, const struct stat& target, off_t size, dev_t from,
+              const std::function<void(size_t)>& copied)
 {
-    struct stat target;
-    if (::fstat(out, &target) != 0) {
-        logWriteFailure(errno);
-        return -1;
-    }
     const dev_t to = target.st_dev;
     // A device or a pipe as the destination takes only written bytes.
     CopyMethod method = S_ISREG(target.st_mode) ? copyMethods().get(from, to) : CopyMethod::Stream;
@@ -338,11 +341,12 @@ int copyFile(const std::string& source, const std::string& destination, bool rem
         return -1;
     }
     const mode_t mode = keepMode ? (sourceStat.st_mode & 07777) : kNewFileMode;
-    const FileDescriptor out = openDestination(destination, mode, sourceStat);
+    struct stat targetStat;
+    const FileDescriptor out = openDestination(destination, mode, sourceStat, targetStat);
     if (!out)
         return -1;
 
-    int result = copyBytes(in.get(), out.get(), sourceStat.st_size, sourceStat.st_dev, copied);
+    int result = copyBytes(in.get(), out.get(), targetStat, sourceStat.st_size, sourceStat.st_dev, copied);
     in.reset();
     if (flush == Flush::Later) {
         // Start the write-back now; the caller waits for it later, together with other files.

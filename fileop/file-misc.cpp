@@ -98,32 +98,88 @@ bool FSTimeEqual(int64_t a, int64_t b)
     return a == b;
 }
 
+namespace {
+
+// The file opened for a flush; an empty descriptor when it is missing (err ENOENT) or cannot be
+// opened (logged under caller). Non-blocking, so that a FIFO without a writer fails at the flush
+// instead of hanging here.
+FileDescriptor openForFlush(const std::string& path, const char* caller)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd && errno != ENOENT) {
+        const int err = errno;
+        LOG_ERROR(kComponent, "%s: open(%s): %s (%d)", caller, path.c_str(), strerror(err), err);
+        errno = err;
+    }
+    return fd;
+}
+
+// Writes a file's data out and waits for it piece by piece, telling written the bytes of each
+// piece of the size bytes it was given; the last piece runs to the file's end, wherever that is
+// now. Returns 0, or the errno of a failed write-back (also a write-back error of an earlier
+// write, which the kernel reports once per open file).
+int writeOutPieces(int fd, off_t size, const std::function<void(size_t)>& written)
+{
+    const unsigned int waitForPiece = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    off_t at = 0;
+    do {
+        const off_t length = std::min<off_t>(kFlushPiece, size - at);
+        const bool last = at + length >= size;
+        if (::sync_file_range(fd, at, last ? 0 : length, waitForPiece) != 0) // 0: to the end
+            return errno;
+        if (written && length > 0)
+            written(static_cast<size_t>(length));
+        at += length;
+    } while (at < size);
+    return 0;
+}
+
+} // namespace
+
 int FSFsync(const std::string& path, const std::function<void(size_t)>& flushed)
 {
-    // Non-blocking, so that a FIFO without a writer fails at fsync instead of hanging here.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd) {
-        const int err = errno;
-        if (err == ENOENT)
-            return 1;
-        LOG_ERROR(kComponent, "FSFsync: open(%s): %s (%d)", path.c_str(), strerror(err), err);
-        return -1;
-    }
+    const FileDescriptor fd = openForFlush(path, "FSFsync");
+    if (!fd)
+        return errno == ENOENT ? 1 : -1;
     struct stat status;
-    if (flushed && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode)) {
-        const unsigned int waitForPiece =
-            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-        for (off_t at = 0; at < status.st_size; at += kFlushPiece) {
-            const off_t length = std::min<off_t>(kFlushPiece, status.st_size - at);
-            if (::sync_file_range(fd.get(), at, length, waitForPiece) != 0)
-                break; // the fsync says what went wrong
-            flushed(static_cast<size_t>(length));
-        }
-    }
+    if (flushed && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode))
+        writeOutPieces(fd.get(), status.st_size, flushed); // a failure is the fsync's to tell
     // Only fsync makes the file's size, its metadata and the disk's own cache durable.
     if (::fsync(fd.get()) != 0) {
         const int err = errno;
         LOG_ERROR(kComponent, "FSFsync: fsync(%s): %s (%d)", path.c_str(), strerror(err), err);
+        return -1;
+    }
+    return 0;
+}
+
+int FSWriteOut(const std::string& path, int64_t size, const std::function<void(size_t)>& written)
+{
+    const FileDescriptor fd = openForFlush(path, "FSWriteOut");
+    if (!fd)
+        return errno == ENOENT ? 1 : -1;
+    if (const int err = writeOutPieces(fd.get(), written ? size : 0, written)) {
+        LOG_ERROR(kComponent, "FSWriteOut: writing out %s: %s (%d)", path.c_str(), strerror(err), err);
+        return -1;
+    }
+    return 0;
+}
+
+int FSCommitJournal(const std::string& path)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status;
+    // Setting the entry's times to what they are changes its ctime: a change in the running
+    // transaction, which the fsync then commits, and with it every transaction before it.
+    if (!fd || ::fstat(fd.get(), &status) != 0) {
+        const int err = errno;
+        LOG_ERROR(kComponent, "FSCommitJournal: open(%s): %s (%d)", path.c_str(), strerror(err), err);
+        return -1;
+    }
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    if (::futimens(fd.get(), times) != 0 || ::fsync(fd.get()) != 0) {
+        const int err = errno;
+        LOG_ERROR(kComponent, "FSCommitJournal: %s: %s (%d)", path.c_str(), strerror(err), err);
         return -1;
     }
     return 0;

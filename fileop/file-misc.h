@@ -19,6 +19,15 @@ bool FSTimeEqual(int64_t a, int64_t b);
 // With flushed given, a file's data goes out piece by piece first, and flushed is told the bytes
 // of each piece once they are on the disk: a long flush can then be shown as it goes.
 int FSFsync(const std::string& path, const std::function<void(size_t)>& flushed = nullptr);
+// Returns 0 when the data of a regular file of size bytes has been written to the disk and waited
+// for, 1 when it does not exist, -1 on a write-back error (logged). Neither its metadata nor the
+// disk's own cache is flushed: on a journaling file system a later commit does that (see
+// FSCommitJournal). written, when given, is told the bytes of each piece as they get there.
+int FSWriteOut(const std::string& path, int64_t size, const std::function<void(size_t)>& written = nullptr);
+// Returns 0 when the journal of path's file system has committed every change made on it so far,
+// -1 on failure (logged). Only where the file system has one journal for all its changes (ext4
+// with a journal); the ctime of path (a folder or a file) changes.
+int FSCommitJournal(const std::string& path);
 // Returns true only when the real user is denied mode on the path (EACCES or EPERM).
 bool isFileLocked(const std::string& path, int mode);
 // Returns !isFileLocked(path, mode): a missing path counts as permitted.

@@ -9,7 +9,9 @@
 #include "file-op.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -58,26 +60,66 @@ bool StaysInside(const std::string& path, const std::string& text)
     return true;
 }
 
-// Whether the copy below folder is made durable by one syncfs of its file system rather than by
-// an fsync of every file and folder. On btrfs an fsync writes a log tree and waits for it, a few
-// milliseconds each even for a reflinked file that holds no new data, and with the default
-// discard=async thousands of them take tens of times what cp and sync take; XFS forces its log
-// for each. syncfs commits the file system once, with everything the copy wrote. It flushes what
-// other programs wrote to that file system too, and it reports write-back errors only from
-// Linux 5.8 on: before that, or on other file systems (ext4, where the flush on eight threads
-// costs little more than the copy), every file is flushed on its own.
-bool WholeFileSystemFlush(const std::string& folder)
+// How the copy below folder is made durable once every file is written.
+enum class Flush {
+    // An fsync of every file and folder, on a few threads at once.
+    EachEntry,
+    // One syncfs of the file system. On btrfs an fsync writes a log tree and waits for it, a few
+    // milliseconds each even for a reflinked file that holds no new data, and with the default
+    // discard=async thousands of them take tens of times what cp and sync take; XFS forces its
+    // log for each. syncfs commits the file system once, with everything the copy wrote. It
+    // flushes what other programs wrote to that file system too, and it reports write-back
+    // errors only from Linux 5.8 on, so only from there.
+    WholeFileSystem,
+    // Every file's data written out and waited for, then one commit of the journal. ext4 keeps
+    // one journal for the whole file system, and a commit makes every change before it durable
+    // (a fast commit, where that feature is on, writes every inode and entry changed since the
+    // last full commit), together with the data already written. An fsync per file would commit
+    // the journal once for every few files instead, which on a loop device or a disk with a slow
+    // cache flush costs more than the copy itself. Unlike syncfs it waits for no other
+    // program's data. Only where the journal is found; ext4 without one goes file by file.
+    OneJournalCommit,
+};
+
+// The file system's device, as the kernel names it ("vda1", "loop0", "dm-0"); empty if unknown.
+std::string DeviceName(dev_t device)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", major(device), minor(device));
+    char target[4096];
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    if (length <= 0)
+        return std::string();
+    target[length] = '\0';
+    const char* slash = std::strrchr(target, '/');
+    return slash ? slash + 1 : target;
+}
+
+Flush FlushFor(const std::string& folder)
 {
     constexpr int64_t kBtrfsMagic = 0x9123683E;
     constexpr int64_t kXfsMagic = 0x58465342;
+    constexpr int64_t kExt4Magic = 0xEF53;
     struct statfs fs;
-    if (::statfs(folder.c_str(), &fs) != 0 ||
-        (static_cast<int64_t>(fs.f_type) != kBtrfsMagic && static_cast<int64_t>(fs.f_type) != kXfsMagic))
-        return false;
+    struct stat status;
+    if (::statfs(folder.c_str(), &fs) != 0 || ::stat(folder.c_str(), &status) != 0)
+        return Flush::EachEntry;
+    const int64_t type = static_cast<int64_t>(fs.f_type);
+    if (type == kExt4Magic) {
+        // jbd2 lists the journal of each mounted ext4 as "<device>-8".
+        const std::string device = DeviceName(status.st_dev);
+        struct stat journal;
+        if (!device.empty() && ::stat(("/proc/fs/jbd2/" + device + "-8").c_str(), &journal) == 0)
+            return Flush::OneJournalCommit;
+        return Flush::EachEntry;
+    }
+    if (type != kBtrfsMagic && type != kXfsMagic)
+        return Flush::EachEntry;
     struct utsname system;
     int major = 0, minor = 0;
-    return ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
-           (major > 5 || (major == 5 && minor >= 8));
+    const bool reportsErrors = ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+                               (major > 5 || (major == 5 && minor >= 8));
+    return reportsErrors ? Flush::WholeFileSystem : Flush::EachEntry;
 }
 
 } // namespace
@@ -265,15 +307,20 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
 // Flushes on a few threads at once: the file system then commits many flushes together instead
 // of one after another. The calling thread takes part. Every thread moves the progress bar, piece
 // by piece of a large file, so that the bar keeps moving while the disk catches up. On btrfs and
-// XFS one syncfs of the target's file system takes the place of them all (see WholeFileSystemFlush).
+// XFS one syncfs takes the place of them all, on ext4 one journal commit after the data (see
+// Flush).
 int TreeCopy::flushWritten()
 {
-    if (!written.empty() && WholeFileSystemFlush(written.back())) {
-        const FileDescriptor folder(::open(written.back().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (written.empty())
+        return 0;
+    const std::string top = written.back(); // folders follow their entries: the copy's top
+    const Flush flush = FlushFor(top);
+    if (flush == Flush::WholeFileSystem) {
+        const FileDescriptor folder(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!folder || ::syncfs(folder.get()) != 0) {
             const int error = errno;
             LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s': %s (%d)",
-                      written.back().c_str(), strerror(error), error);
+                      top.c_str(), strerror(error), error);
             return -1;
         }
         for (const int64_t units : writtenUnits)
@@ -295,7 +342,13 @@ int TreeCopy::flushWritten()
                 told += static_cast<int64_t>(bytes);
                 advance(static_cast<int64_t>(bytes));
             };
-            if (FSFsync(written[i], options.reportProgress ? flushed : std::function<void(size_t)>()) != 0) {
+            const std::function<void(size_t)> progress = options.reportProgress ? flushed : std::function<void(size_t)>();
+            // Under one journal commit a folder needs nothing of its own, and a file its data.
+            const bool folder = writtenUnits[i] == 0;
+            const int flushedOne = flush != Flush::OneJournalCommit ? FSFsync(written[i], progress)
+                                   : folder                         ? 0
+                                                                    : FSWriteOut(written[i], writtenUnits[i] - kEntryUnits, progress);
+            if (flushedOne != 0) {
                 LOG_ERROR(kComponent, "FSCopyPath: failed to flush '%s'", written[i].c_str());
                 failed = true;
             }
@@ -314,6 +367,10 @@ int TreeCopy::flushWritten()
         helper.join();
     written.clear();
     writtenUnits.clear();
+    if (!failed && flush == Flush::OneJournalCommit && FSCommitJournal(top) != 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to commit the copy '%s'", top.c_str());
+        return -1;
+    }
     return failed ? -1 : 0;
 }
 

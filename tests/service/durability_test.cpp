@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,14 @@ namespace {
 const char* const kStrace = "/usr/bin/strace";
 
 struct Call {
-    std::string name;               // fsync, syncfs, rename, unlink, rmdir, mkdir
+    // fsync, syncfs, rename, unlink, rmdir, mkdir; "written out" for a sync_file_range that waits
+    // for the data; "touch" for times set on a descriptor (which a journal commit then carries)
+    std::string name;
     std::vector<std::string> paths; // what it names, descriptors resolved
-    bool changes() const { return name != "fsync" && name != "fdatasync" && name != "syncfs"; }
+    bool changes() const
+    {
+        return name != "fsync" && name != "fdatasync" && name != "syncfs" && name != "written out" && name != "touch";
+    }
 };
 
 // One line of strace -f -y: its call and the paths it names. Calls cut in two by another
@@ -45,6 +51,12 @@ Call parseCall(const std::string& line)
     if (!match.hasMatch())
         return call;
     call.name = match.captured(1).toStdString();
+    if (call.name == "sync_file_range") // only a wait for the data counts; starting write-back does not
+        call.name = text.contains("SYNC_FILE_RANGE_WAIT_AFTER") ? "written out" : "";
+    if (call.name == "utimensat")
+        call.name = text.contains("utimensat(AT_FDCWD") ? "" : "touch";
+    if (call.name.empty())
+        return call;
     if (call.name == "renameat" || call.name == "renameat2" || call.name == "unlinkat" || call.name == "mkdirat")
         call.name = call.name.substr(0, call.name.size() - (call.name == "renameat2" ? 3 : 2));
     // Descriptors first (fsync), then quoted names; an *at call's name joins its folder.
@@ -91,7 +103,8 @@ Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         execl(kStrace, kStrace, "-f", "-qq", "-y", "-e", "signal=none", "-e",
-              "trace=fsync,fdatasync,syncfs,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat",
+              "trace=fsync,fdatasync,syncfs,sync_file_range,utimensat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
+              "mkdir,mkdirat",
               driver.constData(), home.constData(), root.constData(), nullptr);
         _exit(127);
     }
@@ -214,31 +227,65 @@ protected:
     std::string app;
 };
 
-TEST_F(Durability, AnUpgradeReliesOnlyOnWhatIsOnDisk)
+// Whether every file and folder of the copy (INFO aside) is on disk before INFO arrives at index
+// info: flushed on its own; or, on a file system with one journal (ext4), its data written out
+// and then the journal committed by an fsync of the copy's top; or the whole file system synced
+// after it was written (XFS, btrfs).
+void expectCopyOnDiskBefore(const Traced& traced, long info, const ServiceTree& tree, const std::string& app)
 {
-    const Traced traced = traceDriver(tree);
-    ASSERT_EQ(0, traced.exitCode) << describe(traced);
-    expectBarriers(traced, userFolder);
+    long lastCommit = -1, lastSync = -1;
+    for (long i = 0; i < info; ++i) {
+        const Call& call = traced.calls[static_cast<size_t>(i)];
+        if (isFlushOf(call, app) && call.name == "fsync")
+            lastCommit = i;
+        if (call.name == "syncfs")
+            lastSync = i;
+    }
+    const auto copied = ServiceTree::snapshot(tree.appFolder());
+    for (auto it = copied.begin(); it != copied.end(); ++it) {
+        if (it.key() == "INFO")
+            continue;
+        const std::string path = app + "/" + QFile::encodeName(it.key()).toStdString();
+        const bool folder = it.key().endsWith('/');
+        const std::string entry = folder ? path.substr(0, path.size() - 1) : path;
+        bool onDisk = false;
+        long lastWrite = -1; // the entry's last change: made, or its data written out
+        for (long i = 0; i < info; ++i) {
+            const Call& call = traced.calls[static_cast<size_t>(i)];
+            if (call.name == "fsync" && isFlushOf(call, entry))
+                onDisk = true;
+            if ((call.name == "written out" && isFlushOf(call, entry)) ||
+                (call.name == "mkdir" && !call.paths.empty() && call.paths.front() == entry))
+                lastWrite = i;
+        }
+        const bool committed = lastCommit > lastWrite && (folder || lastWrite >= 0);
+        onDisk = onDisk || committed || lastSync >= 0;
+        EXPECT_TRUE(onDisk) << path << " is not on disk before INFO arrives\n" << describe(traced);
+    }
+}
 
-    // INFO arrives by rename, after every other file and folder of the copy is flushed; then its
-    // folder, and the per-user folder, are flushed before the backup goes.
+long infoArrival(const Traced& traced, const std::string& app)
+{
     long info = -1;
     for (size_t i = 0; i < traced.calls.size(); ++i) {
         const Call& call = traced.calls[i];
         if (call.name == "rename" && call.paths.size() == 2 && call.paths[1] == app + "/INFO")
             info = static_cast<long>(i);
     }
+    return info;
+}
+
+TEST_F(Durability, AnUpgradeReliesOnlyOnWhatIsOnDisk)
+{
+    const Traced traced = traceDriver(tree);
+    ASSERT_EQ(0, traced.exitCode) << describe(traced);
+    expectBarriers(traced, userFolder);
+
+    // INFO arrives by rename, after every other file and folder of the copy is on disk; then its
+    // folder, and the per-user folder, are flushed before the backup goes.
+    const long info = infoArrival(traced, app);
     ASSERT_GE(info, 0) << "INFO was not renamed into place\n" << describe(traced);
-    const auto copied = ServiceTree::snapshot(tree.appFolder());
-    for (auto it = copied.begin(); it != copied.end(); ++it) {
-        if (it.key() == "INFO")
-            continue;
-        const std::string path = app + "/" + QFile::encodeName(it.key()).toStdString();
-        bool flushedBefore = false;
-        for (long i = 0; i < info && !flushedBefore; ++i)
-            flushedBefore = isFlushOf(traced.calls[static_cast<size_t>(i)], path);
-        EXPECT_TRUE(flushedBefore) << path << " is not flushed before INFO arrives";
-    }
+    expectCopyOnDiskBefore(traced, info, tree, app);
     const long appFlush = flushAfter(traced, static_cast<size_t>(info) + 1, app);
     ASSERT_GE(appFlush, 0) << describe(traced);
     const long userFlush = flushAfter(traced, static_cast<size_t>(appFlush) + 1, userFolder);
@@ -250,36 +297,64 @@ TEST_F(Durability, AnUpgradeReliesOnlyOnWhatIsOnDisk)
     }
 }
 
-// On XFS (and btrfs) one syncfs of the file system flushes the copy instead of an fsync per file,
-// which costs each a log force there: it comes after the last file is written and before INFO
-// arrives. Needs a loop-mounted XFS image, which only root can mount.
-TEST_F(Durability, OnXfsOneSyncfsFlushesTheCopyBeforeInfoArrives)
+// On XFS and btrfs one syncfs of the file system flushes the copy instead of an fsync per file,
+// which costs each a log force there; on ext4 with its journal, the files' data is written out
+// and one fsync commits the journal. Either comes after the last file is written and before
+// INFO arrives, and no file of the copy is flushed on its own. Needs a loop-mounted image, which
+// only root can mount.
+TEST_F(Durability, OnEachJournalingFileSystemOneFlushCoversTheCopy)
 {
-    const QByteArray image = QFile::encodeName(tree.base() + "/xfs.img");
-    const QByteArray mountPoint = QFile::encodeName(tree.userFolder());
-    ASSERT_TRUE(QDir(tree.userFolder()).removeRecursively() && QDir().mkpath(tree.userFolder()));
-    if (std::system(("truncate -s 320M '" + image + "' && mkfs.xfs -q '" + image + "' 2>/dev/null && mount -o loop '" +
-                     image + "' '" + mountPoint + "' 2>/dev/null")
-                        .constData()) != 0)
-        GTEST_SKIP() << "cannot make and mount an XFS image here (mkfs.xfs from xfsprogs, root, a loop device)";
-    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> unmount(
-        &mountPoint, [](const QByteArray* at) { ::umount2(at->constData(), MNT_DETACH); });
-    ASSERT_TRUE(tree.installOldCopy(1200));
+    struct Case {
+        const char* name;
+        const char* mkfs;
+        const char* flush; // the call that covers the copy
+    };
+    const Case cases[] = {
+        {"XFS", "mkfs.xfs -q", "syncfs"},
+        {"ext4", "mkfs.ext4 -q -F", "fsync"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceTree mounted;
+        ASSERT_TRUE(mounted.isValid());
+        ASSERT_TRUE(mounted.makePackage(1201));
+        ASSERT_TRUE(mounted.writeFile(mounted.root() + "/log/launcher.debug", "service_debug = 7\n"));
+        const std::string home = QFile::encodeName(mounted.userFolder()).toStdString();
+        const std::string copy = QFile::encodeName(mounted.appFolder()).toStdString();
+        const QByteArray image = QFile::encodeName(mounted.base() + "/fs.img");
+        const QByteArray mountPoint = QFile::encodeName(mounted.userFolder());
+        ASSERT_TRUE(QDir(mounted.userFolder()).removeRecursively() && QDir().mkpath(mounted.userFolder()));
+        if (std::system(("truncate -s 320M '" + image + "' && " + c.mkfs + " '" + image + "' 2>/dev/null >&2 && mount -o loop '" +
+                         image + "' '" + mountPoint + "' 2>/dev/null")
+                            .constData()) != 0)
+            GTEST_SKIP() << "cannot make and mount an image of " << c.name << " here (" << c.mkfs
+                         << " from xfsprogs or e2fsprogs, root, a loop device)";
+        const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> unmount(
+            &mountPoint, [](const QByteArray* at) { ::umount2(at->constData(), MNT_DETACH); });
+        ASSERT_TRUE(mounted.installOldCopy(1200));
 
-    const Traced traced = traceDriver(tree);
-    ASSERT_EQ(0, traced.exitCode) << describe(traced);
-    expectBarriers(traced, userFolder);
-    long syncfs = -1, info = -1;
-    for (size_t i = 0; i < traced.calls.size(); ++i) {
-        const Call& call = traced.calls[i];
-        if (call.name == "syncfs" && syncfs < 0)
-            syncfs = static_cast<long>(i);
-        if (call.name == "rename" && call.paths.size() == 2 && call.paths[1] == app + "/INFO")
-            info = static_cast<long>(i);
+        const Traced traced = traceDriver(mounted);
+        ASSERT_EQ(0, traced.exitCode) << describe(traced);
+        expectBarriers(traced, home);
+        const long info = infoArrival(traced, copy);
+        ASSERT_GE(info, 0) << describe(traced);
+        expectCopyOnDiskBefore(traced, info, mounted, copy);
+        std::set<std::string> copied; // the package's entries, INFO aside
+        const auto entries = ServiceTree::snapshot(mounted.package());
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it.key() != "INFO")
+                copied.insert(copy + "/" + QFile::encodeName(it.key()).toStdString());
+        long covering = -1;
+        for (long i = 0; i < info; ++i) {
+            const Call& call = traced.calls[static_cast<size_t>(i)];
+            if (call.name == c.flush && (call.name == "syncfs" || isFlushOf(call, copy)))
+                covering = i;
+            EXPECT_FALSE(call.name == "fsync" && copied.count(call.paths.front()))
+                << "flushed on its own: " << call.paths.front();
+        }
+        EXPECT_GE(covering, 0) << "no " << c.flush << " covers the copy\n" << describe(traced);
+        EXPECT_EQ(ServiceTree::snapshot(mounted.package()), ServiceTree::snapshot(mounted.appFolder()));
     }
-    ASSERT_GE(syncfs, 0) << "no syncfs\n" << describe(traced);
-    EXPECT_LT(syncfs, info) << describe(traced);
-    EXPECT_EQ(ServiceTree::snapshot(tree.package()), ServiceTree::snapshot(tree.appFolder()));
 }
 
 TEST_F(Durability, ARollbackReliesOnlyOnWhatIsOnDisk)
