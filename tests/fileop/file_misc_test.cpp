@@ -197,6 +197,52 @@ TEST_F(FileMisc, FsyncOfAFifoFailsWithoutWaitingForAWriter)
         << log();
 }
 
+// --- FSWriteOut, FSCommitJournal ---
+
+// Writing out tells the bytes it was given in pieces, like the flush; a missing file is 1, and
+// what has no data to write out (a FIFO) fails with a message, without waiting for a writer.
+TEST_F(FileMisc, WriteOutTellsTheGivenBytesAndRefusesWhatHasNoData)
+{
+    const size_t size = (9 << 20) + 123;
+    writeFile(path("large"), std::string(size, 'x'));
+    ASSERT_EQ(0, ::mkfifo(path("fifo").c_str(), 0600));
+    struct Case {
+        std::string name;
+        int64_t size;
+        int result;
+        size_t pieces;
+    };
+    for (const Case& c : {Case{"large", static_cast<int64_t>(size), 0, 3}, Case{"large", 0, 0, 0},
+                          Case{"missing", 10, 1, 0}, Case{"fifo", 0, -1, 0}}) {
+        std::vector<size_t> told;
+        EXPECT_EQ(c.result, FSWriteOut(path(c.name), c.size, [&told](size_t bytes) { told.push_back(bytes); })) << c.name;
+        EXPECT_EQ(c.pieces, told.size()) << c.name;
+        EXPECT_EQ(static_cast<size_t>(c.result == 0 ? c.size : 0), std::accumulate(told.begin(), told.end(), size_t{0}))
+            << c.name;
+    }
+    EXPECT_NE(std::string::npos, log().find("FSWriteOut: writing out " + path("fifo") + ": Illegal seek (29)\n"))
+        << log();
+}
+
+// The commit leaves the folder's times as they were (only its ctime moves), and a folder that
+// is not there fails with a message.
+TEST_F(FileMisc, CommitJournalKeepsTheFolderTimes)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("copy"))));
+    const struct timespec old[2] = {{1000000000, 5}, {1200000000, 7}};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path("copy").c_str(), old, 0));
+    EXPECT_EQ(0, FSCommitJournal(path("copy")));
+    struct stat status;
+    ASSERT_EQ(0, ::stat(path("copy").c_str(), &status));
+    EXPECT_EQ(old[1].tv_sec, status.st_mtim.tv_sec);
+    EXPECT_EQ(old[1].tv_nsec, status.st_mtim.tv_nsec);
+    EXPECT_EQ(old[0].tv_sec, status.st_atim.tv_sec);
+    EXPECT_EQ("", log());
+    EXPECT_EQ(-1, FSCommitJournal(path("gone")));
+    EXPECT_NE(std::string::npos, log().find("FSCommitJournal: open(" + path("gone") + "): No such file or directory (2)\n"))
+        << log();
+}
+
 // --- FSReadSymbolicLink, FSCreateSymbolicLink ---
 
 TEST_F(FileMisc, ReadSymbolicLinkOfARegularFileFails)
