@@ -175,8 +175,7 @@ int TreeCopy::copyLast(const std::string& source, const std::string& target, int
     return 0;
 }
 
-int TreeCopy::copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
-                        int64_t size)
+int TreeCopy::copyEntry(const std::string& source, const std::string& target, const std::string& name, int type)
 {
     const std::string from = source + "/" + name;
     const std::string to = target + "/" + name;
@@ -186,14 +185,12 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
     }
     if (type == FS_TYPE_NONE) { // a file system that leaves the type out of its listing
         _FILE_INFO_tag info;
-        if (FSStat(from, info, false) == 0) {
+        if (FSStat(from, info, false) == 0)
             type = info.type;
-            size = info.size;
-        }
     }
     const int result = type == FS_TYPE_DIR    ? copyTree(from, to, false)
-                       : type == FS_TYPE_LINK ? copyLink(from, to, size)
-                                              : copyFile(from, to, type == FS_TYPE_FILE ? size : -1);
+                       : type == FS_TYPE_LINK ? copyLink(from, to)
+                                              : copyFile(from, to);
     if (result < 0) {
         LOG_ERROR(kComponent, "FSCopyPath: failed to copy from '%s' to '%s'", from.c_str(), to.c_str());
         return -1;
@@ -201,17 +198,20 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
     return 0;
 }
 
-// Copies one file with its write-back started, to be flushed with the others; size is -1 for an
-// entry that is not a regular file (FSCopy refuses it). A large file moves the bar while it is
-// written, not only once it is.
-int TreeCopy::copyFile(const std::string& from, const std::string& to, int64_t size)
+// Copies one file with its write-back started, to be flushed with the others (anything but a
+// regular file is refused). A large file moves the bar while it is written, not only once it
+// is; the bytes copied are what its flush then counts.
+int TreeCopy::copyFile(const std::string& from, const std::string& to)
 {
-    if (FSCopyFlushLater(from, to, true, [this](size_t bytes) { advance(static_cast<int64_t>(bytes)); }) < 0)
+    int64_t size = 0;
+    const auto copied = [this, &size](size_t bytes) {
+        size += static_cast<int64_t>(bytes);
+        advance(static_cast<int64_t>(bytes));
+    };
+    if (FSCopyFlushLater(from, to, true, copied) < 0)
         return -1;
-    if (size >= 0) {
-        written.push_back(to);
-        writtenUnits.push_back(size + kEntryUnits);
-    }
+    written.push_back(to);
+    writtenUnits.push_back(size + kEntryUnits);
     advance(kEntryUnits);
     return 0;
 }
@@ -220,7 +220,7 @@ int TreeCopy::copyFile(const std::string& from, const std::string& to, int64_t s
 // does). Any other link is copied as what it points to, as rsync's --copy-unsafe-links does: a
 // link into the system installation would make the user's copy change with it and break
 // without it, and a link that leaves the package would dangle in the user's copy.
-int TreeCopy::copyLink(const std::string& from, const std::string& to, int64_t size)
+int TreeCopy::copyLink(const std::string& from, const std::string& to)
 {
     std::string text;
     if (FSReadSymbolicLink(from, text) < 0)
@@ -228,7 +228,7 @@ int TreeCopy::copyLink(const std::string& from, const std::string& to, int64_t s
     if (StaysInside(to.substr(copyRoot.size() + 1), text)) {
         if (FSCopyLink(from, to) < 0)
             return -1;
-        advance(size + kEntryUnits);
+        advance(static_cast<int64_t>(text.size()) + kEntryUnits); // a link's size is its text
         return 0;
     }
     std::string resolved = from;
@@ -241,7 +241,7 @@ int TreeCopy::copyLink(const std::string& from, const std::string& to, int64_t s
     if (FSStat(resolved, info, false) < 0)
         return -1;
     if (info.type != FS_TYPE_DIR)
-        return copyFile(resolved, to, info.type == FS_TYPE_FILE ? info.size : -1);
+        return copyFile(resolved, to);
     // A folder reached again through its own content would be copied for ever.
     for (const std::string& folder : followed) {
         if (FSIsParentFolder(resolved, folder)) {
@@ -273,8 +273,9 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
         LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
         return -1;
     }
+    // The listing's types suffice: a file's size comes from its copy.
     DIR_HANDLE handle;
-    if (FSOpenDir(source, FS_DIR_WITH_STAT, handle) < 0) {
+    if (FSOpenDir(source, 0, handle) < 0) {
         // A folder that cannot be read is a failed copy, never an empty folder counted as done:
         // a copy that lacks it must not replace a working client.
         LOG_WARNING(kComponent, "FSCopyPath: failed to create handle  for src '%s' failed", source.c_str());
@@ -288,7 +289,7 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
             continue;
         if (top && options.lastName && entry.name == options.lastName && entry.type != FS_TYPE_DIR)
             continue; // copied by Run, after everything else is on disk
-        if (copyEntry(source, target, entry.name, entry.type, entry.size) < 0) {
+        if (copyEntry(source, target, entry.name, entry.type) < 0) {
             result = -1;
             break;
         }

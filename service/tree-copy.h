@@ -24,10 +24,9 @@ public:
 
 private:
     int copyTree(const std::string& source, const std::string& target, bool top);
-    int copyEntry(const std::string& source, const std::string& target, const std::string& name, int type,
-                  int64_t size);
-    int copyFile(const std::string& from, const std::string& to, int64_t size);
-    int copyLink(const std::string& from, const std::string& to, int64_t size);
+    int copyEntry(const std::string& source, const std::string& target, const std::string& name, int type);
+    int copyFile(const std::string& from, const std::string& to);
+    int copyLink(const std::string& from, const std::string& to);
     int copyLast(const std::string& source, const std::string& target, int64_t size);
     int flushWritten();
     void countTree(const std::string& folder);
