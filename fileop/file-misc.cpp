@@ -168,16 +168,20 @@ int FSWriteOut(const std::string& path, int64_t size, const std::function<void(s
 int FSCommitJournal(const std::string& path)
 {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status;
-    // Setting the entry's times to what they are changes its ctime: a change in the running
-    // transaction, which the fsync then commits, and with it every transaction before it.
-    if (!fd || ::fstat(fd.get(), &status) != 0) {
+    if (!fd) {
         const int err = errno;
         LOG_ERROR(kComponent, "FSCommitJournal: open(%s): %s (%d)", path.c_str(), strerror(err), err);
         return -1;
     }
-    const struct timespec times[2] = {status.st_atim, status.st_mtim};
-    if (::futimens(fd.get(), times) != 0 || ::fsync(fd.get()) != 0) {
+    // Setting the entry's times to what they are changes its ctime: a change in the running
+    // transaction, which the fsync then commits, and with it every transaction before it.
+    struct stat status;
+    bool done = ::fstat(fd.get(), &status) == 0;
+    if (done) {
+        const struct timespec times[2] = {status.st_atim, status.st_mtim};
+        done = ::futimens(fd.get(), times) == 0 && ::fsync(fd.get()) == 0;
+    }
+    if (!done) {
         const int err = errno;
         LOG_ERROR(kComponent, "FSCommitJournal: %s: %s (%d)", path.c_str(), strerror(err), err);
         return -1;

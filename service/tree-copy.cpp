@@ -86,13 +86,8 @@ std::string DeviceName(dev_t device)
 {
     char link[64];
     std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", major(device), minor(device));
-    char target[4096];
-    const ssize_t length = ::readlink(link, target, sizeof target - 1);
-    if (length <= 0)
-        return std::string();
-    target[length] = '\0';
-    const char* slash = std::strrchr(target, '/');
-    return slash ? slash + 1 : target;
+    std::string target;
+    return FSReadSymbolicLink(link, target) == 0 ? FSBaseName(target) : std::string();
 }
 
 Flush FlushFor(const std::string& folder)
@@ -108,10 +103,8 @@ Flush FlushFor(const std::string& folder)
     if (type == kExt4Magic) {
         // jbd2 lists the journal of each mounted ext4 as "<device>-8".
         const std::string device = DeviceName(status.st_dev);
-        struct stat journal;
-        if (!device.empty() && ::stat(("/proc/fs/jbd2/" + device + "-8").c_str(), &journal) == 0)
-            return Flush::OneJournalCommit;
-        return Flush::EachEntry;
+        return !device.empty() && IsFileExist("/proc/fs/jbd2/" + device + "-8", false) ? Flush::OneJournalCommit
+                                                                                        : Flush::EachEntry;
     }
     if (type != kBtrfsMagic && type != kXfsMagic)
         return Flush::EachEntry;
