@@ -316,7 +316,7 @@ int emptyAndRemoveDirectory(const std::string& directory, Step step)
 
 namespace {
 
-enum class Flush { Now, Later };
+enum class Flush { Now, Later, LaterWithTheFileSystem };
 
 int copyFile(const std::string& source, const std::string& destination, bool removeSource, bool keepMode,
              Flush flush, const std::function<void(size_t)>& copied = nullptr)
@@ -348,9 +348,9 @@ int copyFile(const std::string& source, const std::string& destination, bool rem
 
     int result = copyBytes(in.get(), out.get(), targetStat, sourceStat.st_size, sourceStat.st_dev, copied);
     in.reset();
-    if (flush == Flush::Later) {
+    if (flush != Flush::Now) {
         // Start the write-back now; the caller waits for it later, together with other files.
-        if (result == 0)
+        if (result == 0 && flush == Flush::Later)
             ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
         return result;
     }
@@ -374,10 +374,11 @@ int FSCopy(const std::string& source, const std::string& destination, bool remov
     return copyFile(source, destination, removeSource, keepMode, Flush::Now);
 }
 
-int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode,
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode, bool startWriteBack,
                      const std::function<void(size_t)>& copied)
 {
-    return copyFile(source, destination, false, keepMode, Flush::Later, copied);
+    return copyFile(source, destination, false, keepMode,
+                    startWriteBack ? Flush::Later : Flush::LaterWithTheFileSystem, copied);
 }
 
 int FSCopyLink(const std::string& source, const std::string& destination)

@@ -12,10 +12,12 @@
 // written.
 int FSCopy(const std::string& source, const std::string& destination, bool removeSource, bool keepMode);
 // Returns what FSCopy(source, destination, false, keepMode) returns, but does not wait for the
-// disk: the copy's write-back is started, and the caller flushes it later (FSFsync), so that
-// many files reach the disk together instead of one after another. copied, when given, is told
-// the size of every piece written, so that a large file shows its progress.
-int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode,
+// disk: the caller flushes the copy later (FSFsync, or one syncfs), so that many files reach the
+// disk together instead of one after another. With startWriteBack, the copy's write-back is
+// started at once; without it, the kernel writes it back with the rest of the file system.
+// copied, when given, is told the size of every piece written, so that a large file shows its
+// progress.
+int FSCopyFlushLater(const std::string& source, const std::string& destination, bool keepMode, bool startWriteBack,
                      const std::function<void(size_t)>& copied = nullptr);
 // Returns 0 with a symbolic link at destination that has the text of the link at source (an
 // existing file or link there is replaced), or -1 (logged). Copies a link as cp -a does.

@@ -22,10 +22,6 @@ namespace {
 
 const char* const kComponent = "file_op_debug";
 
-// What FSFsync waits for at a time when it tells how far a flush got: under half a second on a
-// disk that writes 10 MB/s.
-constexpr off_t kFlushPiece = 4 << 20;
-
 // Longest path a temporary-file template or a link text may have, terminator included.
 constexpr size_t kPathBuffer = 4096;
 
@@ -123,7 +119,7 @@ int writeOutPieces(int fd, off_t size, const std::function<void(size_t)>& writte
     const unsigned int waitForPiece = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
     off_t at = 0;
     do {
-        const off_t length = std::min<off_t>(kFlushPiece, size - at);
+        const off_t length = std::min<off_t>(kFSFlushPiece, size - at);
         const bool last = at + length >= size;
         if (::sync_file_range(fd, at, last ? 0 : length, waitForPiece) != 0) // 0: to the end
             return errno;

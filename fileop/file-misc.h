@@ -15,6 +15,9 @@ int FSCreateTempPath(const std::string& directory, std::string& out);
 int FSUTime(const std::string& path, int64_t accessTime, int64_t modificationTime);
 // Returns whether the two times are exactly equal.
 bool FSTimeEqual(int64_t a, int64_t b);
+// What FSFsync and FSWriteOut wait for at a time when they tell how far a flush got: under half a
+// second on a disk that writes 10 MB/s.
+constexpr int64_t kFSFlushPiece = 4 << 20;
 // Returns 0 when the file was flushed to disk, 1 when it does not exist, -1 on failure (logged).
 // With flushed given, a file's data goes out piece by piece first, and flushed is told the bytes
 // of each piece once they are on the disk: a long flush can then be shown as it goes.

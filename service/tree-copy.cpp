@@ -60,27 +60,6 @@ bool StaysInside(const std::string& path, const std::string& text)
     return true;
 }
 
-// How the copy below folder is made durable once every file is written.
-enum class Flush {
-    // An fsync of every file and folder, on a few threads at once.
-    EachEntry,
-    // One syncfs of the file system. On btrfs an fsync writes a log tree and waits for it, a few
-    // milliseconds each even for a reflinked file that holds no new data, and with the default
-    // discard=async thousands of them take tens of times what cp and sync take; XFS forces its
-    // log for each. syncfs commits the file system once, with everything the copy wrote. It
-    // flushes what other programs wrote to that file system too, and it reports write-back
-    // errors only from Linux 5.8 on, so only from there.
-    WholeFileSystem,
-    // Every file's data written out and waited for, then one commit of the journal. ext4 keeps
-    // one journal for the whole file system, and a commit makes every change before it durable
-    // (a fast commit, where that feature is on, writes every inode and entry changed since the
-    // last full commit), together with the data already written. An fsync per file would commit
-    // the journal once for every few files instead, which on a loop device or a disk with a slow
-    // cache flush costs more than the copy itself. Unlike syncfs it waits for no other
-    // program's data. Only where the journal is found; ext4 without one goes file by file.
-    OneJournalCommit,
-};
-
 // The file system's device, as the kernel names it ("vda1", "loop0", "dm-0"); empty if unknown.
 std::string DeviceName(dev_t device)
 {
@@ -90,7 +69,49 @@ std::string DeviceName(dev_t device)
     return FSReadSymbolicLink(link, target) == 0 ? FSBaseName(target) : std::string();
 }
 
-Flush FlushFor(const std::string& folder)
+// Returns 0 when the file system that holds folder has everything written to it on disk, else -1
+// (logged).
+int SyncFileSystem(const std::string& folder)
+{
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::syncfs(fd.get()) != 0) {
+        const int error = errno;
+        LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s': %s (%d)", folder.c_str(),
+                  strerror(error), error);
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// How the copy is made durable once every file is written.
+enum class TreeCopy::Flush {
+    // An fsync of every file and folder, on a few threads at once, each file's write-back started
+    // as soon as it is written.
+    EachEntry,
+    // One syncfs of the file system, after the data of each large file was written out on its own
+    // (so that the bar moves while it goes). The small files' write-back is not started one by
+    // one: syncfs hands all of it to the kernel's flusher together, which merges neighbouring
+    // files into large writes; a write-back started per file goes to the disk as requests of its
+    // own, and with thousands of small files those cost more than the copy (on ext4 a third more
+    // than cp and sync for 8,000 files). On btrfs an fsync also writes a log tree and waits for
+    // it, a few milliseconds each even for a reflinked file that holds no new data, and XFS
+    // forces its log for each; syncfs commits the file system once, with everything the copy
+    // wrote. It flushes what other programs wrote to that file system too, and it reports
+    // write-back errors only from Linux 5.8 on, so only from there.
+    WholeFileSystem,
+    // Every file's data written out and waited for, then one commit of the journal: ext4 with a
+    // journal before Linux 5.8. ext4 keeps one journal for the whole file system, and a commit
+    // makes every change before it durable (a fast commit, where that feature is on, writes
+    // every inode and entry changed since the last full commit), together with the data already
+    // written. An fsync per file would commit the journal once for every few files instead.
+    OneJournalCommit,
+};
+
+// ext4 without a journal goes file by file: like ext2 it leaves metadata in the block device's
+// cache, which its syncfs writes out only after it has flushed the disk's own cache.
+TreeCopy::Flush TreeCopy::flushFor(const std::string& folder)
 {
     constexpr int64_t kBtrfsMagic = 0x9123683E;
     constexpr int64_t kXfsMagic = 0x58465342;
@@ -100,22 +121,16 @@ Flush FlushFor(const std::string& folder)
     if (::statfs(folder.c_str(), &fs) != 0 || ::stat(folder.c_str(), &status) != 0)
         return Flush::EachEntry;
     const int64_t type = static_cast<int64_t>(fs.f_type);
-    if (type == kExt4Magic) {
-        // jbd2 lists the journal of each mounted ext4 as "<device>-8".
-        const std::string device = DeviceName(status.st_dev);
-        return !device.empty() && IsFileExist("/proc/fs/jbd2/" + device + "-8", false) ? Flush::OneJournalCommit
-                                                                                        : Flush::EachEntry;
-    }
-    if (type != kBtrfsMagic && type != kXfsMagic)
+    // jbd2 lists the journal of each mounted ext4 as "<device>-8".
+    const bool journal = type == kExt4Magic && IsFileExist("/proc/fs/jbd2/" + DeviceName(status.st_dev) + "-8", false);
+    if (type != kBtrfsMagic && type != kXfsMagic && !journal)
         return Flush::EachEntry;
     struct utsname system;
     int major = 0, minor = 0;
     const bool reportsErrors = ::uname(&system) == 0 && std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
                                (major > 5 || (major == 5 && minor >= 8));
-    return reportsErrors ? Flush::WholeFileSystem : Flush::EachEntry;
+    return reportsErrors ? Flush::WholeFileSystem : journal ? Flush::OneJournalCommit : Flush::EachEntry;
 }
-
-} // namespace
 
 void UpgradeProgress::Report(int percent)
 {
@@ -133,6 +148,7 @@ int TreeCopy::Run(const std::string& source, const std::string& target)
         totalUnits *= 2;
     }
     copyRoot = target;
+    flush = Flush::EachEntry; // until the top folder is made
     std::string realSource = source;
     FSGetRealPath(realSource); // unchanged when it cannot be resolved: the copy then reports it
     followed.assign(1, realSource);
@@ -201,7 +217,7 @@ int TreeCopy::copyFile(const std::string& from, const std::string& to)
         size += static_cast<int64_t>(bytes);
         advance(static_cast<int64_t>(bytes));
     };
-    if (FSCopyFlushLater(from, to, true, copied) < 0)
+    if (FSCopyFlushLater(from, to, true, flush != Flush::WholeFileSystem, copied) < 0)
         return -1;
     written.push_back(to);
     writtenUnits.push_back(size + kEntryUnits);
@@ -266,6 +282,8 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
         LOG_ERROR(kComponent, "FSCopyPath: failed to create dest folder '%s'", target.c_str());
         return -1;
     }
+    if (top)
+        flush = flushFor(target);
     // The listing's types suffice: a file's size comes from its copy.
     DIR_HANDLE handle;
     if (FSOpenDir(source, 0, handle) < 0) {
@@ -300,36 +318,29 @@ int TreeCopy::copyTree(const std::string& source, const std::string& target, boo
 
 // Flushes on a few threads at once: the file system then commits many flushes together instead
 // of one after another. The calling thread takes part. Every thread moves the progress bar, piece
-// by piece of a large file, so that the bar keeps moving while the disk catches up. On btrfs and
-// XFS one syncfs takes the place of them all, on ext4 one journal commit after the data (see
-// Flush).
+// by piece of a large file, so that the bar keeps moving while the disk catches up. Where one
+// syncfs or one journal commit makes the copy durable (see Flush), the threads only write out
+// the data that must go first, and what that last step covers moves the bar once it is done.
 int TreeCopy::flushWritten()
 {
     if (written.empty())
         return 0;
     const std::string top = written.back(); // folders follow their entries: the copy's top
-    const Flush flush = FlushFor(top);
-    if (flush == Flush::WholeFileSystem) {
-        const FileDescriptor folder(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!folder || ::syncfs(folder.get()) != 0) {
-            const int error = errno;
-            LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s': %s (%d)",
-                      top.c_str(), strerror(error), error);
-            return -1;
-        }
-        for (const int64_t units : writtenUnits)
-            advance(units);
-        written.clear();
-        writtenUnits.clear();
-        return 0;
-    }
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
+    std::atomic<int64_t> leftToTheEnd{0};
     auto flushSome = [&]() {
         for (size_t i = next++; i < written.size() && !failed; i = next++) {
             if (StopSignal() != 0) {
                 failed = true;
                 break;
+            }
+            const bool folder = writtenUnits[i] == 0;
+            const int64_t size = folder ? 0 : writtenUnits[i] - kEntryUnits;
+            const bool writeOut = !folder && (flush == Flush::OneJournalCommit || size >= kFSFlushPiece);
+            if (flush != Flush::EachEntry && !writeOut) {
+                leftToTheEnd += writtenUnits[i];
+                continue;
             }
             int64_t told = 0;
             const auto flushed = [&](size_t bytes) {
@@ -337,11 +348,7 @@ int TreeCopy::flushWritten()
                 advance(static_cast<int64_t>(bytes));
             };
             const std::function<void(size_t)> progress = options.reportProgress ? flushed : std::function<void(size_t)>();
-            // Under one journal commit a folder needs nothing of its own, and a file its data.
-            const bool folder = writtenUnits[i] == 0;
-            const int flushedOne = flush != Flush::OneJournalCommit ? FSFsync(written[i], progress)
-                                   : folder                         ? 0
-                                                                    : FSWriteOut(written[i], writtenUnits[i] - kEntryUnits, progress);
+            const int flushedOne = writeOut ? FSWriteOut(written[i], size, progress) : FSFsync(written[i], progress);
             if (flushedOne != 0) {
                 LOG_ERROR(kComponent, "FSCopyPath: failed to flush '%s'", written[i].c_str());
                 failed = true;
@@ -361,11 +368,16 @@ int TreeCopy::flushWritten()
         helper.join();
     written.clear();
     writtenUnits.clear();
-    if (!failed && flush == Flush::OneJournalCommit && FSCommitJournal(top) != 0) {
+    if (failed)
+        return -1;
+    if (flush == Flush::OneJournalCommit && FSCommitJournal(top) != 0) {
         LOG_ERROR(kComponent, "FSCopyPath: failed to commit the copy '%s'", top.c_str());
         return -1;
     }
-    return failed ? -1 : 0;
+    if (flush == Flush::WholeFileSystem && SyncFileSystem(top) != 0)
+        return -1;
+    advance(leftToTheEnd);
+    return 0;
 }
 
 // What the copy will write, counted before it starts: sizes from the listing, no file opened.

@@ -29,6 +29,8 @@ private:
     int copyLink(const std::string& from, const std::string& to);
     int copyLast(const std::string& source, const std::string& target, int64_t size);
     int flushWritten();
+    enum class Flush;
+    static Flush flushFor(const std::string& folder);
     void countTree(const std::string& folder);
     void advance(int64_t units);
 
@@ -38,6 +40,7 @@ private:
     // Files and folders written, flushed together once the writing is done.
     std::vector<std::string> written;
     std::vector<int64_t> writtenUnits;
+    Flush flush; // chosen for the target's file system
     int64_t totalUnits = 0;
     std::mutex progressLock; // over the two below
     int64_t doneUnits = 0;

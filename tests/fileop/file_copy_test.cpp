@@ -284,7 +284,7 @@ TEST_F(FSCopyTest, CopiesByTheCheapestMeansAndFallsBackPerFileSystem)
     const std::string large = sample(9u << 20);
     writeFile(path("large"), large);
     std::vector<size_t> pieces;
-    ASSERT_EQ(0, FSCopyFlushLater(path("large"), path("large-copy"), true, [&](size_t bytes) { pieces.push_back(bytes); }));
+    ASSERT_EQ(0, FSCopyFlushLater(path("large"), path("large-copy"), true, true, [&](size_t bytes) { pieces.push_back(bytes); }));
     EXPECT_EQ(large, readFile(path("large-copy")));
     size_t total = 0;
     for (const size_t piece : pieces) {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <sys/mount.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,12 +30,14 @@ const char* const kStrace = "/usr/bin/strace";
 
 struct Call {
     // fsync, syncfs, rename, unlink, rmdir, mkdir; "written out" for a sync_file_range that waits
-    // for the data; "touch" for times set on a descriptor (which a journal commit then carries)
+    // for the data, "write-back started" for one that does not; "touch" for times set on a
+    // descriptor (which a journal commit then carries)
     std::string name;
     std::vector<std::string> paths; // what it names, descriptors resolved
     bool changes() const
     {
-        return name != "fsync" && name != "fdatasync" && name != "syncfs" && name != "written out" && name != "touch";
+        return name != "fsync" && name != "fdatasync" && name != "syncfs" && name != "written out" &&
+               name != "write-back started" && name != "touch";
     }
 };
 
@@ -51,8 +54,8 @@ Call parseCall(const std::string& line)
     if (!match.hasMatch())
         return call;
     call.name = match.captured(1).toStdString();
-    if (call.name == "sync_file_range") // only a wait for the data counts; starting write-back does not
-        call.name = text.contains("SYNC_FILE_RANGE_WAIT_AFTER") ? "written out" : "";
+    if (call.name == "sync_file_range") // only a wait for the data puts it on disk
+        call.name = text.contains("SYNC_FILE_RANGE_WAIT_AFTER") ? "written out" : "write-back started";
     if (call.name == "utimensat")
         call.name = text.contains("utimensat(AT_FDCWD") ? "" : "touch";
     if (call.name.empty())
@@ -81,8 +84,9 @@ struct Traced {
 };
 
 // Runs the upgrade driver under strace; fileSizeLimit below the package's largest file makes
-// its copy fail.
-Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY)
+// its copy fail. With olderKernel, the driver sees a kernel release of 2.6 (as `setarch
+// --uname-2.6` shows it), older than any that reports write-back errors to syncfs.
+Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY, bool olderKernel = false)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -102,6 +106,8 @@ Traced traceDriver(const ServiceTree& tree, rlim_t fileSizeLimit = RLIM_INFINITY
             signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (olderKernel)
+            personality(PER_LINUX | UNAME26);
         execl(kStrace, kStrace, "-f", "-qq", "-y", "-e", "signal=none", "-e",
               "trace=fsync,fdatasync,syncfs,sync_file_range,utimensat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
               "mkdir,mkdirat",
@@ -230,7 +236,7 @@ protected:
 // Whether every file and folder of the copy (INFO aside) is on disk before INFO arrives at index
 // info: flushed on its own; or, on a file system with one journal (ext4), its data written out
 // and then the journal committed by an fsync of the copy's top; or the whole file system synced
-// after it was written (XFS, btrfs).
+// after it was written.
 void expectCopyOnDiskBefore(const Traced& traced, long info, const ServiceTree& tree, const std::string& app)
 {
     long lastCommit = -1, lastSync = -1;
@@ -297,27 +303,32 @@ TEST_F(Durability, AnUpgradeReliesOnlyOnWhatIsOnDisk)
     }
 }
 
-// On XFS and btrfs one syncfs of the file system flushes the copy instead of an fsync per file,
-// which costs each a log force there; on ext4 with its journal, the files' data is written out
-// and one fsync commits the journal. Either comes after the last file is written and before
-// INFO arrives, and no file of the copy is flushed on its own. Needs a loop-mounted image, which
-// only root can mount.
+// On XFS, btrfs and ext4 with its journal one syncfs of the file system flushes the copy instead
+// of an fsync per file, and the small files' write-back is left to it; on ext4 under a kernel
+// whose syncfs reports no write-back errors, the files' data is written out and one fsync
+// commits the journal. Either comes after the last file is written and before INFO arrives, and
+// no file of the copy is flushed on its own. Needs a loop-mounted image, which only root can
+// mount.
 TEST_F(Durability, OnEachJournalingFileSystemOneFlushCoversTheCopy)
 {
     struct Case {
         const char* name;
         const char* mkfs;
+        bool olderKernel; // one that reports no write-back error to syncfs
         const char* flush; // the call that covers the copy
     };
     const Case cases[] = {
-        {"XFS", "mkfs.xfs -q", "syncfs"},
-        {"ext4", "mkfs.ext4 -q -F", "fsync"},
+        {"XFS", "mkfs.xfs -q", false, "syncfs"},
+        {"ext4", "mkfs.ext4 -q -F", false, "syncfs"},
+        {"ext4 before Linux 5.8", "mkfs.ext4 -q -F", true, "fsync"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServiceTree mounted;
         ASSERT_TRUE(mounted.isValid());
         ASSERT_TRUE(mounted.makePackage(1201));
+        const QString large = "lib/large.bin"; // written out piece by piece, to move the bar
+        ASSERT_TRUE(mounted.writeFile(mounted.package() + "/" + large, QByteArray(9 << 20, 'x')));
         ASSERT_TRUE(mounted.writeFile(mounted.root() + "/log/launcher.debug", "service_debug = 7\n"));
         const std::string home = QFile::encodeName(mounted.userFolder()).toStdString();
         const std::string copy = QFile::encodeName(mounted.appFolder()).toStdString();
@@ -333,7 +344,7 @@ TEST_F(Durability, OnEachJournalingFileSystemOneFlushCoversTheCopy)
             &mountPoint, [](const QByteArray* at) { ::umount2(at->constData(), MNT_DETACH); });
         ASSERT_TRUE(mounted.installOldCopy(1200));
 
-        const Traced traced = traceDriver(mounted);
+        const Traced traced = traceDriver(mounted, RLIM_INFINITY, c.olderKernel);
         ASSERT_EQ(0, traced.exitCode) << describe(traced);
         expectBarriers(traced, home);
         const long info = infoArrival(traced, copy);
@@ -344,15 +355,28 @@ TEST_F(Durability, OnEachJournalingFileSystemOneFlushCoversTheCopy)
         for (auto it = entries.begin(); it != entries.end(); ++it)
             if (it.key() != "INFO")
                 copied.insert(copy + "/" + QFile::encodeName(it.key()).toStdString());
-        long covering = -1;
+        const std::string largeCopy = copy + "/" + QFile::encodeName(large).toStdString();
+        long covering = -1, largePieces = 0;
         for (long i = 0; i < info; ++i) {
             const Call& call = traced.calls[static_cast<size_t>(i)];
             if (call.name == c.flush && (call.name == "syncfs" || isFlushOf(call, copy)))
                 covering = i;
             EXPECT_FALSE(call.name == "fsync" && copied.count(call.paths.front()))
                 << "flushed on its own: " << call.paths.front();
+            if (call.name == "written out" && isFlushOf(call, largeCopy)) {
+                ++largePieces;
+                EXPECT_LT(covering, 0) << "the large file is written out after the flush that covers it";
+                continue;
+            }
+            // Under one syncfs a small file's write-back is left to it, which merges it with its
+            // neighbours'.
+            EXPECT_FALSE(c.flush == std::string("syncfs") &&
+                         (call.name == "written out" || call.name == "write-back started") &&
+                         copied.count(call.paths.front()))
+                << call.name << " on its own: " << call.paths.front();
         }
         EXPECT_GE(covering, 0) << "no " << c.flush << " covers the copy\n" << describe(traced);
+        EXPECT_GE(largePieces, 3) << "the large file's 9 MiB were not written out in pieces";
         EXPECT_EQ(ServiceTree::snapshot(mounted.package()), ServiceTree::snapshot(mounted.appFolder()));
     }
 }
