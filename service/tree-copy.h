@@ -29,7 +29,7 @@ private:
     int copyLink(const std::string& from, const std::string& to);
     int copyLast(const std::string& source, const std::string& target, int64_t size);
     int flushWritten();
-    enum class Flush;
+    enum class Flush; // how the copy is made durable once written, by file system
     static Flush flushFor(const std::string& folder);
     void countTree(const std::string& folder);
     void advance(int64_t units);
