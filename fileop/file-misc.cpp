@@ -185,6 +185,17 @@ int FSCommitJournal(const std::string& path)
     return 0;
 }
 
+int FSSyncFileSystem(const std::string& path)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::syncfs(fd.get()) != 0) {
+        const int err = errno;
+        LOG_ERROR(kComponent, "FSSyncFileSystem: %s: %s (%d)", path.c_str(), strerror(err), err);
+        return -1;
+    }
+    return 0;
+}
+
 bool isFileLocked(const std::string& path, int mode)
 {
     if (::access(path.c_str(), mode) == 0)

@@ -31,6 +31,9 @@ int FSWriteOut(const std::string& path, int64_t size, const std::function<void(s
 // -1 on failure (logged). Only where the file system has one journal for all its changes (ext4
 // with a journal); the ctime of path (a folder or a file) changes.
 int FSCommitJournal(const std::string& path);
+// Returns 0 when everything written to the file system that holds the folder path is on disk,
+// -1 on failure (logged). Write-back errors reach it only from Linux 5.8 on.
+int FSSyncFileSystem(const std::string& path);
 // Returns true only when the real user is denied mode on the path (EACCES or EPERM).
 bool isFileLocked(const std::string& path, int mode);
 // Returns !isFileLocked(path, mode): a missing path counts as permitted.

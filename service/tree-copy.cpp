@@ -5,21 +5,16 @@
 #include "Logger.h"
 #include "Notify_Adapter.h"
 #include "UpgradeProgress.h"
-#include "file-descriptor.h"
 #include "file-op.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -67,20 +62,6 @@ std::string DeviceName(dev_t device)
     std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", major(device), minor(device));
     std::string target;
     return FSReadSymbolicLink(link, target) == 0 ? FSBaseName(target) : std::string();
-}
-
-// Returns 0 when the file system that holds folder has everything written to it on disk, else -1
-// (logged).
-int SyncFileSystem(const std::string& folder)
-{
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || ::syncfs(fd.get()) != 0) {
-        const int error = errno;
-        LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s': %s (%d)", folder.c_str(),
-                  strerror(error), error);
-        return -1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -207,8 +188,8 @@ int TreeCopy::copyEntry(const std::string& source, const std::string& target, co
     return 0;
 }
 
-// Copies one file with its write-back started, to be flushed with the others (anything but a
-// regular file is refused). A large file moves the bar while it is written, not only once it
+// Copies one file, to be flushed with the others (anything but a regular file is refused); its
+// write-back is started at once unless one syncfs will flush it. A large file moves the bar while it is written, not only once it
 // is; the bytes copied are what its flush then counts.
 int TreeCopy::copyFile(const std::string& from, const std::string& to)
 {
@@ -374,8 +355,10 @@ int TreeCopy::flushWritten()
         LOG_ERROR(kComponent, "FSCopyPath: failed to commit the copy '%s'", top.c_str());
         return -1;
     }
-    if (flush == Flush::WholeFileSystem && SyncFileSystem(top) != 0)
+    if (flush == Flush::WholeFileSystem && FSSyncFileSystem(top) != 0) {
+        LOG_ERROR(kComponent, "FSCopyPath: failed to flush the file system of '%s'", top.c_str());
         return -1;
+    }
     advance(leftToTheEnd);
     return 0;
 }

@@ -197,7 +197,7 @@ TEST_F(FileMisc, FsyncOfAFifoFailsWithoutWaitingForAWriter)
         << log();
 }
 
-// --- FSWriteOut, FSCommitJournal ---
+// --- FSWriteOut, FSCommitJournal, FSSyncFileSystem ---
 
 // Writing out tells the bytes it was given in pieces, like the flush; a missing file is 1, and
 // what has no data to write out (a FIFO) fails with a message, without waiting for a writer.
@@ -241,6 +241,16 @@ TEST_F(FileMisc, CommitJournalKeepsTheFolderTimes)
     EXPECT_EQ(-1, FSCommitJournal(path("gone")));
     EXPECT_NE(std::string::npos, log().find("FSCommitJournal: open(" + path("gone") + "): No such file or directory (2)\n"))
         << log();
+}
+
+// A file system is synced through a folder on it; what is not a folder fails with a message.
+TEST_F(FileMisc, SyncFileSystemNeedsAFolder)
+{
+    writeFile(path("plain"), "x");
+    EXPECT_EQ(0, FSSyncFileSystem(dir));
+    EXPECT_EQ("", log());
+    EXPECT_EQ(-1, FSSyncFileSystem(path("plain")));
+    EXPECT_NE(std::string::npos, log().find("FSSyncFileSystem: " + path("plain") + ": Not a directory (20)\n")) << log();
 }
 
 // --- FSReadSymbolicLink, FSCreateSymbolicLink ---
